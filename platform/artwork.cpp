@@ -1,0 +1,247 @@
+// Builds the display tree from the artwork files.
+#include "platform/artwork.h"
+
+#include "platform/clip_attributes.h"
+#include "platform/svg_picture.h"
+#include "platform/typesetter.h"
+
+#include <sstream>
+
+namespace quiverly {
+namespace {
+
+/// What the inside of a definition knows about the place where it is used.
+struct Scope {
+    Parameters parameters;
+    std::optional<ArtNode> use; ///< whose children go where the definition has its <slot/>
+    const Scope* outer = nullptr;
+    int depth = 0;
+};
+
+/// A clip whose children are being read.
+struct Draft {
+    ClipArt art;
+    std::vector<std::unique_ptr<Clip>> children;
+};
+
+/// Sets each clip below the one before it. Its own `y` is the gap above it.
+void stack(Draft& column) {
+    double bottom = 0;
+    for (auto& child : column.children) {
+        const Rect bounds = child->bounds_under({});
+        ClipArt shifted;
+        shifted.pose.y = bottom + child->y - bounds.top;
+        bottom = shifted.pose.y + bounds.bottom;
+        auto row = std::make_unique<Clip>(std::move(shifted));
+        row->adopt(std::move(child));
+        child = std::move(row);
+    }
+}
+
+class Loader {
+public:
+    Loader(std::string assets, Gallery& gallery) : assets_(std::move(assets)), gallery_(gallery) {}
+
+    std::unique_ptr<Clip> load() {
+        const XmlFile& file = read_file("stage.xml");
+        const pugi::xml_node root = file.root().child("clip");
+        if (!root) {
+            file.fail(file.root(), "needs a <clip>");
+        }
+        return read_clip({&file, root}, {});
+    }
+
+private:
+    const XmlFile& read_file(const std::string& name) {
+        if (const auto known = files_.find(name); known != files_.end()) {
+            return known->second;
+        }
+        const XmlFile& file = files_.try_emplace(name, assets_ + "art/" + name, "art").first->second;
+        for (const pugi::xml_node node : file.root()) {
+            const std::string_view kind = node.name();
+            if (kind == "include") {
+                read_file(ArtElement({&file, node}, {}).text("file"));
+            } else if (kind == "style") {
+                read_style({{&file, node}, {}});
+            } else if (kind == "define") {
+                if (!definitions_.emplace(node.attribute("id").value(), ArtNode{&file, node}).second) {
+                    file.fail(node, "repeats an id");
+                }
+            } else if (kind != "clip") {
+                file.fail(node, "cannot stand here");
+            }
+        }
+        return file;
+    }
+
+    void read_style(ArtElement element) {
+        TextStyle style;
+        style.id = element.text("id");
+        const std::string path = assets_ + "fonts/" + element.text("font");
+        auto& font = fonts_[path];
+        style.font = font ? font : font = std::make_shared<Font>(path);
+        style.size = element.number("size");
+        style.leading = element.number("leading", style.size * 1.25);
+        style.ink.top = element.colour("colour");
+        style.ink.bottom = element.has("fades-to") ? element.colour("fades-to") : style.ink.top;
+        if (element.has("shadow")) {
+            style.shadow = element.colour("shadow");
+            style.shadow_drop = element.number("drop");
+        }
+        element.expect_all_read();
+        styles_[style.id] = style;
+    }
+
+    std::unique_ptr<Clip> read_clip(ArtNode source, const Scope& scope) {
+        ArtElement element(source, scope.parameters);
+        const std::string_view kind = element.kind();
+        Draft draft;
+        if (const auto definition = definitions_.find(kind); definition != definitions_.end()) {
+            const Scope inner = enter_definition(definition->second, element, source, scope);
+            draft.art = read_clip_attributes(element);
+            read_children(definition->second, inner, draft);
+        } else {
+            draft.art = read_clip_attributes(element);
+            read_content(element, draft.art);
+            read_children(source, scope, draft);
+        }
+        read_keys(source, scope, draft.art);
+        element.expect_all_read();
+        if (kind == "column") {
+            stack(draft);
+        }
+        auto clip = std::make_unique<Clip>(std::move(draft.art));
+        for (auto& child : draft.children) {
+            clip->adopt(std::move(child));
+        }
+        return clip;
+    }
+
+    /// Takes the definition's parameters out of `element` and gives it the definition's attributes.
+    static Scope enter_definition(ArtNode definition, ArtElement& element, ArtNode use, const Scope& outer) {
+        constexpr int deepest = 32;
+        if (outer.depth == deepest) {
+            element.fail("contains itself");
+        }
+        Scope inner{{}, use, &outer, outer.depth + 1};
+        std::istringstream takes(definition.node.attribute("takes").value());
+        for (std::string word; takes >> word;) {
+            const std::size_t equals = word.find('=');
+            const std::string name = word.substr(0, equals);
+            inner.parameters[name] = equals == std::string::npos
+                                         ? element.text(name)
+                                         : element.text(name, word.substr(equals + 1));
+        }
+        ArtElement defaults(definition, inner.parameters);
+        defaults.text("id");
+        defaults.text("takes", "");
+        element.inherit(defaults);
+        return inner;
+    }
+
+    void read_children(ArtNode parent, const Scope& scope, Draft& draft) {
+        for (const pugi::xml_node node : parent.node) {
+            const std::string_view kind = node.name();
+            if (kind == "slot" && scope.use) {
+                // A named slot takes the <part> of that name; the unnamed one takes everything else.
+                const pugi::xml_attribute name = node.attribute("name");
+                const pugi::xml_node use = scope.use->node;
+                const pugi::xml_node filling =
+                    name.empty() ? use : use.find_child_by_attribute("part", "slot", name.value());
+                read_children({scope.use->file, filling}, *scope.outer, draft);
+            } else if (node.type() == pugi::node_element && kind != "key" && kind != "part") {
+                draft.children.push_back(read_clip({parent.file, node}, scope));
+            }
+        }
+    }
+
+    static void read_keys(ArtNode parent, const Scope& scope, ClipArt& art) {
+        for (const pugi::xml_node node : parent.node.children("key")) {
+            ArtElement key({parent.file, node}, scope.parameters);
+            read_key(key, art.tracks);
+        }
+    }
+
+    void read_content(ArtElement& element, ClipArt& art) {
+        const std::string_view kind = element.kind();
+        if (kind == "picture") {
+            read_picture(element, art);
+        } else if (kind == "fill") {
+            read_fill(element, art);
+        } else if (kind == "sector") {
+            read_sector(element, art);
+        } else if (kind == "text") {
+            read_text(element, art);
+        } else if (kind != "clip" && kind != "column") {
+            element.fail("is not defined");
+        }
+    }
+
+    void read_picture(ArtElement& element, ClipArt& art) {
+        const std::string path = assets_ + "art/" + element.text("file");
+        const double turn = element.number("turn", 0);
+        art.stamps = {gallery_.stamp(path + ' ' + std::to_string(turn),
+                                     [&] { return SvgPicture::from_file(path, turn); })};
+    }
+
+    void read_fill(ArtElement& element, ClipArt& art) {
+        const Rect box = element.rect("box");
+        const SDL_Color colour = element.colour("colour");
+        art.stamps = {gallery_.stamp("fill " + std::to_string(fill_count_++),
+                                     [&] { return std::make_unique<FlatPicture>(box, colour); })};
+    }
+
+    void read_sector(ArtElement& element, ClipArt& art) {
+        const Sector sector{element.number("inner", 0), element.number("outer"), element.number("bearing", 0),
+                            element.number("span", 360)};
+        art.sector = sector;
+        if (!element.has("fill")) {
+            return;
+        }
+        const double stroke_width = element.number("stroke-width", 0);
+        std::string paint = "stroke-width='" + std::to_string(stroke_width) + "'";
+        for (const char* name : {"fill", "fill-opacity", "stroke"}) {
+            paint += element.has(name) ? std::string(" ") + name + "='" + element.text(name) + "'" : "";
+        }
+        std::string key = paint;
+        for (const double measure : {sector.inner, sector.outer, sector.bearing, sector.span}) {
+            key += ' ' + std::to_string(measure);
+        }
+        art.stamps = {
+            gallery_.stamp(key, [&] { return SvgPicture::from_sector(sector, paint, stroke_width); })};
+    }
+
+    void read_text(ArtElement& element, ClipArt& art) {
+        const std::string id = element.text("style");
+        const auto style = styles_.find(id);
+        if (style == styles_.end()) {
+            element.reject("style", id);
+        }
+        const std::string characters = element.text("characters", "");
+        const TextBlock block{style->second,
+                              element.choice<double>("align", {{"centre", 0.5}, {"left", 0}, {"right", 1}}),
+                              element.number("width", 0), !characters.empty()};
+        art.lettering = [block, &gallery = gallery_](std::string_view text) {
+            return typeset(text, block, gallery);
+        };
+        art.text = element.content();
+        art.stamps = art.lettering(art.text);
+        art.repertoire = art.lettering(characters);
+    }
+
+    std::string assets_;
+    Gallery& gallery_;
+    std::map<std::string, XmlFile> files_;
+    std::map<std::string, ArtNode, std::less<>> definitions_;
+    std::map<std::string, std::shared_ptr<Font>> fonts_;
+    std::map<std::string, TextStyle> styles_;
+    int fill_count_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Clip> load_artwork(const std::string& assets, Gallery& gallery) {
+    return Loader(assets, gallery).load();
+}
+
+} // namespace quiverly

@@ -1,0 +1,42 @@
+// The window, which stands for the device's screen.
+#pragma once
+
+#include "platform/picture.h"
+
+#include <functional>
+
+namespace quiverly {
+
+struct WindowOptions {
+    std::optional<Size> size; ///< by default the largest 4:3 that sits comfortably on the desktop
+    bool fullscreen = false;
+};
+
+class Window {
+public:
+    /// Throws if there is no display.
+    Window(const std::string& title, const WindowOptions& options);
+
+    /// The screen's size in pixels: the window's when it opened, however it is resized later.
+    [[nodiscard]] Size screen_size() const { return screen_size_; }
+    [[nodiscard]] SDL_Renderer& renderer() const { return *renderer_; }
+
+    void set_icon(const Picture& icon);
+    void show_hand_cursor(bool hand);
+    /// Shows what `paint` draws at the screen's size, letterboxed if the window now has another.
+    void present(const std::function<void()>& paint);
+    /// For when the device has lost its textures.
+    void forget_textures() { canvas_.reset(); }
+
+private:
+    [[nodiscard]] Size output_size() const;
+
+    std::optional<Subsystem> video_;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Renderer renderer_;
+    Texture canvas_; ///< only while the window is not of the screen's size
+    Handle<SDL_Cursor, SDL_FreeCursor> hand_;
+    Size screen_size_;
+};
+
+} // namespace quiverly
