@@ -18,20 +18,16 @@ struct Scope {
     int depth = 0;
 };
 
-/// A clip whose children are being read.
-struct Draft {
-    ClipArt art;
-    std::vector<std::unique_ptr<Clip>> children;
-};
+using Clips = std::vector<std::unique_ptr<Clip>>;
 
 /// Sets each clip below the one before it. Its own `y` is the gap above it.
-void stack(Draft& column) {
+void stack(Clips& column) {
     double bottom = 0;
-    for (auto& child : column.children) {
+    for (auto& child : column) {
         const Rect bounds = child->bounds_under({});
-        ClipArt shifted;
-        shifted.pose.y = bottom + child->y - bounds.top;
-        bottom = shifted.pose.y + bounds.bottom;
+        auto shifted = std::make_shared<ClipArt>();
+        shifted->pose.y = bottom + child->y - bounds.top;
+        bottom = shifted->pose.y + bounds.bottom;
         auto row = std::make_unique<Clip>(std::move(shifted));
         row->adopt(std::move(child));
         child = std::move(row);
@@ -94,24 +90,30 @@ private:
 
     std::unique_ptr<Clip> read_clip(ArtNode source, const Scope& scope) {
         ArtElement element(source, scope.parameters);
-        const std::string_view kind = element.kind();
-        Draft draft;
-        if (const auto definition = definitions_.find(kind); definition != definitions_.end()) {
-            const Scope inner = enter_definition(definition->second, element, source, scope);
-            draft.art = read_clip_attributes(element);
-            read_children(definition->second, inner, draft);
+        const auto definition = definitions_.find(element.kind());
+        const bool defined = definition != definitions_.end();
+        Clips children;
+        if (defined) {
+            read_children(definition->second, enter_definition(definition->second, element, source, scope), children);
         } else {
-            draft.art = read_clip_attributes(element);
-            read_content(element, draft.art);
-            read_children(source, scope, draft);
+            read_children(source, scope, children);
         }
-        read_keys(source, scope, draft.art);
-        element.expect_all_read();
-        if (kind == "column") {
-            stack(draft);
+        if (element.kind() == "column") {
+            stack(children);
         }
-        auto clip = std::make_unique<Clip>(std::move(draft.art));
-        for (auto& child : draft.children) {
+
+        // One element with the same parameters always says the same.
+        auto& art = known_art_[{source.node, scope.parameters}];
+        if (!art) {
+            art = std::make_shared<ClipArt>(read_clip_attributes(element));
+            if (!defined) {
+                read_content(element, *art);
+            }
+            read_keys(source, scope, *art);
+            element.expect_all_read();
+        }
+        auto clip = std::make_unique<Clip>(art);
+        for (auto& child : children) {
             clip->adopt(std::move(child));
         }
         return clip;
@@ -139,7 +141,7 @@ private:
         return inner;
     }
 
-    void read_children(ArtNode parent, const Scope& scope, Draft& draft) {
+    void read_children(ArtNode parent, const Scope& scope, Clips& children) {
         for (const pugi::xml_node node : parent.node) {
             const std::string_view kind = node.name();
             if (kind == "slot" && scope.use) {
@@ -148,9 +150,9 @@ private:
                 const pugi::xml_node use = scope.use->node;
                 const pugi::xml_node filling =
                     name.empty() ? use : use.find_child_by_attribute("part", "slot", name.value());
-                read_children({scope.use->file, filling}, *scope.outer, draft);
+                read_children({scope.use->file, filling}, *scope.outer, children);
             } else if (node.type() == pugi::node_element && kind != "key" && kind != "part") {
-                draft.children.push_back(read_clip({parent.file, node}, scope));
+                children.push_back(read_clip({parent.file, node}, scope));
             }
         }
     }
@@ -235,6 +237,7 @@ private:
     std::map<std::string, ArtNode, std::less<>> definitions_;
     std::map<std::string, std::shared_ptr<Font>> fonts_;
     std::map<std::string, TextStyle> styles_;
+    std::map<std::pair<pugi::xml_node, Parameters>, std::shared_ptr<ClipArt>> known_art_;
     int fill_count_ = 0;
 };
 

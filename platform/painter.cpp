@@ -4,15 +4,6 @@
 namespace quiverly {
 namespace {
 
-/// Halves round up even when arithmetic has left them a hair short, so equal places snap alike.
-double snapped(double pixels) {
-    return std::floor(pixels + 0.500001);
-}
-
-Rect snapped(Rect rect) {
-    return {snapped(rect.left), snapped(rect.top), snapped(rect.right), snapped(rect.bottom)};
-}
-
 SDL_Rect to_sdl(Rect rect) {
     return {static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.width()),
             static_cast<int>(rect.height())};
@@ -47,48 +38,15 @@ void for_each_strip(const Circle& circle, Rect area, auto draw) {
     draw(strip);
 }
 
-/// Puts the channels in the order that every renderer draws fastest, in place. True if no pixel is
-/// see-through.
-bool to_native_order(SDL_Surface& surface) {
-    const bool red_is_lowest = surface.format->Rmask == 0xFF;
-    Uint32 common = 0xFFFFFFFF;
-    for_each_pixel(surface, [&](Uint32& pixel, int, int) {
-        common &= pixel;
-        pixel = red_is_lowest ? (pixel & 0xFF00FF00) | (pixel & 0xFF) << 16 | (pixel >> 16 & 0xFF) : pixel;
-    });
-    return common >> 24 == 0xFF;
-}
-
 } // namespace
 
-const Painter::Sheet& Painter::sheet_for(const Print& print) {
-    const std::tuple key{print.picture, print.scale.x, print.scale.y};
-    const auto known = sheets_.find(key);
-    return (known != sheets_.end() ? known : sheets_.emplace(key, make_sheet(print)).first)->second;
-}
-
-Painter::Sheet Painter::make_sheet(const Print& print) const {
-    const Picture& picture = gallery_[print.picture];
-    if (const auto colour = picture.flat_colour()) {
-        return {nullptr, *colour, Transform{{}, print.scale}(picture.box()), colour->a == SDL_ALPHA_OPAQUE};
-    }
-    const Bitmap bitmap = picture.rasterise(print.scale);
-    SDL_Surface& pixels = *bitmap.pixels;
-    const bool opaque = to_native_order(pixels);
-    Texture texture{
-        made(SDL_CreateTexture(&renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                               SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h),
-             "make a texture")};
-    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const Point corner{static_cast<double>(bitmap.corner.x), static_cast<double>(bitmap.corner.y)};
-    return {std::move(texture), {}, Transform{corner}(rect_of({pixels.w, pixels.h})), opaque};
+const Sheet& Painter::sheet_for(const Print& print) {
+    return sheets_.try_emplace({print.picture, print.scale.x, print.scale.y}, renderer_, gallery_[print.picture], print.scale).first->second;
 }
 
 bool Painter::covers(const Sprite& sprite, Size display) {
-    const Sheet& sheet = sheet_for(sprite.print);
-    return sheet.opaque && sprite.alpha == 1 && !sprite.iris &&
-           overlap(destination(sprite, sheet.box), sprite.window) == rect_of(display);
+    const Rect solid = destination(sprite, sheet_for(sprite.print).solid_box());
+    return sprite.alpha == 1 && !sprite.iris && overlap(solid, sprite.window) == rect_of(display);
 }
 
 void Painter::paint(const DisplayList& list, Size display) {
@@ -106,42 +64,34 @@ void Painter::paint(const DisplayList& list, Size display) {
 
 void Painter::draw(const Sprite& sprite) {
     const Sheet& sheet = sheet_for(sprite.print);
-    const Rect whole = destination(sprite, sheet.box);
+    for (const Sheet::Patch& patch : sheet.patches()) {
+        draw_patch(patch, sprite, sprite.alpha * sheet.alpha());
+    }
+}
+
+void Painter::draw_patch(const Sheet::Patch& patch, const Sprite& sprite, double alpha) {
+    const Rect whole = destination(sprite, patch.box);
     const Rect seen = overlap(whole, snapped(sprite.window));
     if (seen.empty()) {
         return;
     }
-    const SDL_BlendMode blend = sheet.opaque && sprite.alpha == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    const auto faded = [&sprite](Uint8 alpha) {
-        return static_cast<Uint8>(std::lround(alpha * sprite.alpha));
-    };
-    if (sheet.texture) {
-        SDL_SetTextureBlendMode(sheet.texture.get(), blend);
-        SDL_SetTextureAlphaMod(sheet.texture.get(), faded(SDL_ALPHA_OPAQUE));
-    } else {
-        SDL_SetRenderDrawBlendMode(&renderer_, blend);
-        SDL_SetRenderDrawColor(&renderer_, sheet.colour.r, sheet.colour.g, sheet.colour.b,
-                               faded(sheet.colour.a));
-    }
-    if (sprite.iris) {
-        for_each_strip(*sprite.iris, seen, [&](Rect strip) { draw_part(sheet, whole, strip); });
-    } else {
-        draw_part(sheet, whole, seen);
-    }
-}
+    SDL_SetTextureBlendMode(patch.texture, patch.opaque && alpha == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(patch.texture, static_cast<Uint8>(std::lround(alpha * SDL_ALPHA_OPAQUE)));
 
-void Painter::draw_part(const Sheet& sheet, Rect whole, Rect part) {
-    if (part.empty()) {
-        return;
+    const Point ratio{patch.box.width() / whole.width(), patch.box.height() / whole.height()};
+    const Transform to_texture{Point{-whole.left, -whole.top} * ratio, ratio};
+    const auto copy = [&](Rect part) {
+        if (!part.empty()) {
+            const SDL_Rect from = to_sdl(snapped(to_texture(part)));
+            const SDL_Rect to = to_sdl(part);
+            SDL_RenderCopy(&renderer_, patch.texture, &from, &to);
+        }
+    };
+    if (sprite.iris) {
+        for_each_strip(*sprite.iris, seen, copy);
+    } else {
+        copy(seen);
     }
-    const SDL_Rect to = to_sdl(part);
-    if (!sheet.texture) {
-        SDL_RenderFillRect(&renderer_, &to);
-        return;
-    }
-    const Point ratio{sheet.box.width() / whole.width(), sheet.box.height() / whole.height()};
-    const SDL_Rect from = to_sdl(snapped(Transform{Point{-whole.left, -whole.top} * ratio, ratio}(part)));
-    SDL_RenderCopy(&renderer_, sheet.texture.get(), &from, &to);
 }
 
 } // namespace quiverly

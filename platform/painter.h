@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gallery.h"
+#include "platform/sheet.h"
 #include "scene/display_list.h"
 
 #include <map>
@@ -23,19 +24,10 @@ public:
     [[nodiscard]] std::size_t print_count() const { return sheets_.size(); }
 
 private:
-    /// A print on the device.
-    struct Sheet {
-        Texture texture; ///< none for a flat colour
-        SDL_Color colour{};
-        Rect box; ///< in pixels of the print, around its origin
-        bool opaque = false;
-    };
-
     const Sheet& sheet_for(const Print& print);
-    [[nodiscard]] Sheet make_sheet(const Print& print) const;
     [[nodiscard]] bool covers(const Sprite& sprite, Size display);
     void draw(const Sprite& sprite);
-    void draw_part(const Sheet& sheet, Rect whole, Rect part);
+    void draw_patch(const Sheet::Patch& patch, const Sprite& sprite, double alpha);
 
     SDL_Renderer& renderer_;
     const Gallery& gallery_;

@@ -18,7 +18,7 @@ public:
     [[nodiscard]] virtual Rect box() const = 0;
     /// The origin falls on a pixel's corner, so pictures that share an origin stay in register.
     [[nodiscard]] virtual Bitmap rasterise(Point scale) const = 0;
-    /// The colour of a picture that is one flat rectangle, and so needs no pixels.
+    /// The colour of a picture that is one flat rectangle, and so is never rasterised.
     [[nodiscard]] virtual std::optional<SDL_Color> flat_colour() const { return {}; }
 };
 
@@ -35,10 +35,24 @@ private:
     SDL_Color colour_;
 };
 
+/// To the nearest pixel. Halves round up even when arithmetic has left them a hair short, so equal
+/// places snap alike.
+inline double snapped(double pixels) {
+    return std::floor(pixels + 0.500001);
+}
+
+inline Rect snapped(Rect rect) {
+    return {snapped(rect.left), snapped(rect.top), snapped(rect.right), snapped(rect.bottom)};
+}
+
+inline Uint32* row_of(SDL_Surface& surface, int y) {
+    return static_cast<Uint32*>(surface.pixels) + std::ptrdiff_t{y} * (surface.pitch / 4);
+}
+
 /// Calls `visit(pixel, x, y)` on every pixel of a bitmap's surface.
 void for_each_pixel(SDL_Surface& surface, auto visit) {
     for (int y = 0; y < surface.h; ++y) {
-        Uint32* row = static_cast<Uint32*>(surface.pixels) + std::ptrdiff_t{y} * (surface.pitch / 4);
+        Uint32* row = row_of(surface, y);
         for (int x = 0; x < surface.w; ++x) {
             visit(row[x], x, y);
         }

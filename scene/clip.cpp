@@ -3,9 +3,8 @@
 
 namespace quiverly {
 
-Clip::Clip(ClipArt art)
-    : Pose(art.pose), visible(art.visible), sharp_scale{scale_x, scale_y}, art_(std::move(art)),
-      text_(art_.text), stamps_(art_.stamps) {}
+Clip::Clip(std::shared_ptr<const ClipArt> art)
+    : Pose(art->pose), visible(art->visible), sharp_scale{scale_x, scale_y}, art_(std::move(art)) {}
 
 Clip& Clip::adopt(std::unique_ptr<Clip> child) {
     child->parent_ = this;
@@ -17,16 +16,16 @@ std::string Clip::path() const {
         return {};
     }
     const std::string outer = parent_->path();
-    return outer + (outer.empty() || art_.name.empty() ? "" : ".") + art_.name;
+    return outer + (outer.empty() || art_->name.empty() ? "" : ".") + art_->name;
 }
 
 Clip* Clip::named_child(std::string_view name) {
     for (const auto& child : children_) {
-        if (child->art_.name.empty()) {
+        if (child->art_->name.empty()) {
             if (Clip* inner = child->named_child(name)) {
                 return inner;
             }
-        } else if (child->art_.name == name) {
+        } else if (child->art_->name == name) {
             return child.get();
         }
     }
@@ -45,7 +44,7 @@ Clip& Clip::at(std::string_view path, int frames_needed) {
         const std::string outer = this->path();
         throw AssetError("the artwork has no clip " + outer + (outer.empty() ? "" : ".") + std::string(path));
     }
-    if (found->art_.frame_count < frames_needed) {
+    if (found->art_->frame_count < frames_needed) {
         throw AssetError("the clip " + found->path() + " needs " + std::to_string(frames_needed) + " frames");
     }
     return *found;
@@ -61,7 +60,7 @@ void Clip::for_each(const std::function<void(Clip&)>& visit) {
 /// Going outwards, the first ancestor of that name, or the first clip that an ancestor holds by it.
 Clip& Clip::relative(const std::string& name) const {
     for (Clip* outer = parent_; outer != nullptr; outer = outer->parent_) {
-        if (Clip* found = outer->art_.name == name ? outer : outer->find(name)) {
+        if (Clip* found = outer->art_->name == name ? outer : outer->find(name)) {
             return *found;
         }
     }
@@ -71,14 +70,14 @@ Clip& Clip::relative(const std::string& name) const {
 void Clip::go_live(Projector& projector) {
     for_each([&projector](Clip& clip) {
         clip.projector_ = &projector;
-        if (!clip.art_.mask.empty() && clip.parent_ != nullptr) {
-            clip.mask_ = &clip.parent_->at(clip.art_.mask);
+        if (!clip.art_->mask.empty() && clip.parent_ != nullptr) {
+            clip.mask_ = &clip.parent_->at(clip.art_->mask);
         }
-        if (!clip.art_.gives_way_to.empty()) {
-            clip.rival_ = &clip.relative(clip.art_.gives_way_to);
+        if (!clip.art_->gives_way_to.empty()) {
+            clip.rival_ = &clip.relative(clip.art_->gives_way_to);
         }
-        if (!clip.art_.follows.empty()) {
-            Clip& leader = clip.relative(clip.art_.follows);
+        if (!clip.art_->follows.empty()) {
+            Clip& leader = clip.relative(clip.art_->follows);
             clip.leader_ = &leader;
             leader.followers_.push_back(&clip);
         }
@@ -91,13 +90,8 @@ bool Clip::shown() const {
 }
 
 void Clip::set_text(std::string text) {
-    if (text == text_) {
-        return;
-    }
-    text_ = std::move(text);
-    if (art_.lettering) {
-        stamps_ = art_.lettering(text_);
-    }
+    std::vector<Stamp> stamps = art_->lettering ? art_->lettering(text) : art_->stamps;
+    written_ = std::make_unique<Written>(Written{std::move(text), std::move(stamps)});
 }
 
 } // namespace quiverly

@@ -27,7 +27,8 @@ private:
 
 class Clip : public Pose {
 public:
-    explicit Clip(ClipArt art);
+    /// Clips that are drawn alike, such as a region on each of ten boards, share their `art`.
+    explicit Clip(std::shared_ptr<const ClipArt> art);
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 
@@ -45,7 +46,7 @@ public:
 
     // The tree. Unnamed clips are transparent to paths.
     Clip& adopt(std::unique_ptr<Clip> child);
-    [[nodiscard]] const ClipArt& art() const { return art_; }
+    [[nodiscard]] const ClipArt& art() const { return *art_; }
     [[nodiscard]] Clip* parent() const { return parent_; }
     [[nodiscard]] const std::vector<std::unique_ptr<Clip>>& children() const { return children_; }
     [[nodiscard]] std::string path() const;
@@ -73,9 +74,9 @@ public:
     [[nodiscard]] bool gives_way() const { return rival_ != nullptr && rival_->shown(); }
 
     // Text fields.
-    [[nodiscard]] const std::string& text() const { return text_; }
+    [[nodiscard]] const std::string& text() const { return written_ ? written_->text : art_->text; }
     void set_text(std::string text);
-    [[nodiscard]] const std::vector<Stamp>& stamps() const { return stamps_; }
+    [[nodiscard]] const std::vector<Stamp>& stamps() const { return written_ ? written_->stamps : art_->stamps; }
 
     // Geometry, of the current frame, shown or not.
     [[nodiscard]] Point position() const { return {x, y}; }
@@ -97,8 +98,13 @@ public:
 private:
     friend class Projector;
 
+    struct Written {
+        std::string text;
+        std::vector<Stamp> stamps;
+    };
+
     [[nodiscard]] bool stands_on(int frame) const {
-        return frame >= art_.first_frame && frame <= art_.last_frame;
+        return frame >= art_->first_frame && frame <= art_->last_frame;
     }
     [[nodiscard]] Transform parent_to_display() const;
     [[nodiscard]] bool own_shape_contains(Point point, const Transform& outer) const;
@@ -110,7 +116,7 @@ private:
     void start_afresh();
     void leave_stage();
 
-    const ClipArt art_;
+    const std::shared_ptr<const ClipArt> art_;
     Clip* parent_ = nullptr;
     std::vector<std::unique_ptr<Clip>> children_;
     const Clip* mask_ = nullptr;
@@ -118,8 +124,7 @@ private:
     const Clip* rival_ = nullptr;
     std::vector<Clip*> followers_;
     std::vector<std::pair<int, Action>> frame_actions_;
-    std::string text_;
-    std::vector<Stamp> stamps_;
+    std::unique_ptr<Written> written_; ///< none while it shows what the artwork gave it
 
     Projector* projector_ = nullptr;
     std::uint64_t entered_tick_ = 0;

@@ -9,7 +9,7 @@ void Projector::advance() {
     for (std::size_t i = 0, count = playing_.size(); i < count; ++i) {
         Clip& clip = *playing_[i];
         if (clip.playing_ && clip.entered_tick_ != tick_) {
-            clip.go_to(clip.frame_ % clip.art_.frame_count + 1);
+            clip.go_to(clip.frame_ % clip.art_->frame_count + 1);
         }
     }
     std::erase_if(playing_, [](Clip* clip) {
@@ -41,7 +41,7 @@ void Clip::on_frame(int frame, Action action) {
 }
 
 void Clip::go_to(int frame) {
-    frame = std::clamp(frame, 1, art_.frame_count);
+    frame = std::clamp(frame, 1, art_->frame_count);
     if (frame != frame_) {
         enter_frame(frame);
     }
@@ -53,7 +53,7 @@ void Clip::enter_frame(int frame) {
         return;
     }
     entered_tick_ = projector_->tick_;
-    if (art_.stops_at_end && frame == art_.frame_count) {
+    if (art_->stops_at_end && frame == art_->frame_count) {
         stop();
     }
     // Any action from here on may move this clip again, so `frame_` is read anew each time.
@@ -78,24 +78,24 @@ void Clip::enter_frame(int frame) {
 }
 
 void Clip::follow_tracks() {
-    for (const Track& track : art_.tracks) {
+    for (const Track& track : art_->tracks) {
         this->*track.property = track.at(parent_->frame_);
     }
 }
 
 void Clip::start_afresh() {
     on_stage_ = true;
-    static_cast<Pose&>(*this) = art_.pose;
-    visible = art_.visible;
+    static_cast<Pose&>(*this) = art_->pose;
+    visible = art_->visible;
     touchable = true;
-    set_text(art_.text);
+    written_.reset();
     if (parent_ != nullptr) {
         follow_tracks();
     }
-    if (art_.starts_playing) {
+    if (art_->starts_playing) {
         play();
     }
-    enter_frame(leader_ != nullptr ? std::min(leader_->frame_, art_.frame_count) : 1);
+    enter_frame(leader_ != nullptr ? std::min(leader_->frame_, art_->frame_count) : 1);
 }
 
 void Clip::leave_stage() {

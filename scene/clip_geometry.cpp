@@ -14,7 +14,7 @@ void Clip::set_scale(Point scale) {
 }
 
 Transform Clip::transform_under(const Transform& outer) const {
-    const Point inherited = art_.upright ? Point{outer.scale.y, outer.scale.y} : outer.scale;
+    const Point inherited = art_->upright ? Point{outer.scale.y, outer.scale.y} : outer.scale;
     return {outer(position()), inherited * Point{scale_x, scale_y}};
 }
 
@@ -28,11 +28,11 @@ Transform Clip::to_display() const {
 
 Rect Clip::bounds_under(const Transform& outer) const {
     const Transform own = transform_under(outer);
-    if (art_.bounds) {
-        return own(*art_.bounds);
+    if (art_->bounds) {
+        return own(*art_->bounds);
     }
-    Rect bounds = own(art_.sector ? art_.sector->box() : Rect{});
-    for (const Stamp& stamp : stamps_) {
+    Rect bounds = own(art_->sector ? art_->sector->box() : Rect{});
+    for (const Stamp& stamp : stamps()) {
         bounds = around(bounds, own(Transform{stamp.at}(stamp.box)));
     }
     for (const auto& child : children_) {
@@ -51,10 +51,10 @@ Rect Clip::display_bounds() const {
 }
 
 bool Clip::own_shape_contains(Point point, const Transform& outer) const {
-    if (art_.sector) {
-        return art_.sector->contains(transform_under(outer).undo(point));
+    if (art_->sector) {
+        return art_->sector->contains(transform_under(outer).undo(point));
     }
-    return art_.solid && bounds_under(outer).contains(point);
+    return art_->solid && bounds_under(outer).contains(point);
 }
 
 bool Clip::contains(Point point) const {
