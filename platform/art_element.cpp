@@ -24,6 +24,14 @@ std::string ArtElement::filled_in(std::string_view value, const Parameters& para
     return result.append(value);
 }
 
+std::string ArtElement::values() const {
+    std::string all = content_;
+    for (const auto& attribute : unread_) {
+        all.append("\n").append(attribute.second);
+    }
+    return all;
+}
+
 void ArtElement::inherit(const ArtElement& other) {
     unread_.insert(other.unread_.begin(), other.unread_.end());
 }

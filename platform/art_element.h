@@ -25,6 +25,9 @@ public:
     [[nodiscard]] const std::string& content() const { return content_; }
     [[nodiscard]] bool has(std::string_view name) const { return unread_.contains(name); }
 
+    /// Its content and its unread attributes, run together.
+    [[nodiscard]] std::string values() const;
+
     /// Takes over the attributes of `other` that this element does not give itself.
     void inherit(const ArtElement& other);
 

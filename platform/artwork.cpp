@@ -102,14 +102,14 @@ private:
             stack(children);
         }
 
-        // One element with the same parameters always says the same.
-        auto& art = known_art_[{source.node, scope.parameters}];
+        // One element with the same values always says the same.
+        auto& art = known_art_[{source.node, element.values()}];
         if (!art) {
             art = std::make_shared<ClipArt>(read_clip_attributes(element));
             if (!defined) {
                 read_content(element, *art);
             }
-            read_keys(source, scope, *art);
+            read_keys(source, *art);
             element.expect_all_read();
         }
         auto clip = std::make_unique<Clip>(art);
@@ -157,9 +157,9 @@ private:
         }
     }
 
-    static void read_keys(ArtNode parent, const Scope& scope, ClipArt& art) {
+    static void read_keys(ArtNode parent, ClipArt& art) {
         for (const pugi::xml_node node : parent.node.children("key")) {
-            ArtElement key({parent.file, node}, scope.parameters);
+            ArtElement key({parent.file, node}, {});
             read_key(key, art.tracks);
         }
     }
@@ -187,13 +187,15 @@ private:
     }
 
     void read_fill(ArtElement& element, ClipArt& art) {
+        const std::string key = "fill" + element.values();
         const Rect box = element.rect("box");
         const SDL_Color colour = element.colour("colour");
-        art.stamps = {gallery_.stamp("fill " + std::to_string(fill_count_++),
+        art.stamps = {gallery_.stamp(key,
                                      [&] { return std::make_unique<FlatPicture>(box, colour); })};
     }
 
     void read_sector(ArtElement& element, ClipArt& art) {
+        const std::string key = "sector" + element.values();
         const Sector sector{element.number("inner", 0), element.number("outer"), element.number("bearing", 0),
                             element.number("span", 360)};
         art.sector = sector;
@@ -204,10 +206,6 @@ private:
         std::string paint = "stroke-width='" + std::to_string(stroke_width) + "'";
         for (const char* name : {"fill", "fill-opacity", "stroke"}) {
             paint += element.has(name) ? std::string(" ") + name + "='" + element.text(name) + "'" : "";
-        }
-        std::string key = paint;
-        for (const double measure : {sector.inner, sector.outer, sector.bearing, sector.span}) {
-            key += ' ' + std::to_string(measure);
         }
         art.stamps = {
             gallery_.stamp(key, [&] { return SvgPicture::from_sector(sector, paint, stroke_width); })};
@@ -237,8 +235,7 @@ private:
     std::map<std::string, ArtNode, std::less<>> definitions_;
     std::map<std::string, std::shared_ptr<Font>> fonts_;
     std::map<std::string, TextStyle> styles_;
-    std::map<std::pair<pugi::xml_node, Parameters>, std::shared_ptr<ClipArt>> known_art_;
-    int fill_count_ = 0;
+    std::map<std::pair<pugi::xml_node, std::string>, std::shared_ptr<ClipArt>> known_art_;
 };
 
 } // namespace

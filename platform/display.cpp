@@ -15,8 +15,7 @@ void Display::rebuild() {
     // The largest come off the back first: each is held twice while it is made, best while memory is low.
     unprepared_ = all_prints(stage_.root());
     std::ranges::sort(unprepared_, {}, [this](const Print& print) {
-        const Rect box = Transform{{}, print.scale}(gallery_[print.picture].box());
-        return box.width() * box.height();
+        return Transform{{}, print.scale}(gallery_[print.picture].box()).area();
     });
 }
 
@@ -34,7 +33,9 @@ bool Display::refresh() {
     if (!stale_ && next_ == shown_) {
         return false;
     }
-    window_.present([this] { painter_.paint(next_, stage_.size()); });
+    const bool whole = stale_ || !window_.keeps_its_picture();
+    const Rect area = whole ? rect_of(stage_.size()) : painter_.changed_area(shown_, next_);
+    window_.present([&] { painter_.paint(next_, area); });
     shown_.swap(next_);
     stale_ = false;
     ++frames_drawn_;

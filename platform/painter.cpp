@@ -44,35 +44,58 @@ const Sheet& Painter::sheet_for(const Print& print) {
     return sheets_.try_emplace({print.picture, print.scale.x, print.scale.y}, renderer_, gallery_[print.picture], print.scale).first->second;
 }
 
-bool Painter::covers(const Sprite& sprite, Size display) {
-    const Rect solid = destination(sprite, sheet_for(sprite.print).solid_box());
-    return sprite.alpha == 1 && !sprite.iris && overlap(solid, sprite.window) == rect_of(display);
+/// The large solid areas: a wall, the face of a panel.
+void Painter::find_covers(const DisplayList& list, Rect area) {
+    const double least_area = area.area() / 16;
+    covers_.clear();
+    for (const Sprite& sprite : list) {
+        const Rect solid = overlap(destination(sprite, sheet_for(sprite.print).solid_box()), overlap(snapped(sprite.window), area));
+        if (sprite.alpha == 1 && solid.area() > least_area &&
+            (!sprite.iris || sprite.iris->contains(solid))) {
+            covers_.push_back({&sprite, solid});
+        }
+    }
 }
 
-void Painter::paint(const DisplayList& list, Size display) {
-    // Whatever lies behind the frontmost backdrop cannot be seen.
-    const auto backdrop =
-        std::find_if(list.rbegin(), list.rend(), [&](const Sprite& s) { return covers(s, display); });
-    const bool covered = backdrop != list.rend();
-    if (!covered) {
+bool Painter::hidden(Rect area, const Sprite* sprite) const {
+    return std::ranges::any_of(covers_, [&](const Cover& cover) {
+        return (sprite == nullptr || cover.sprite > sprite) && overlap(cover.area, area) == area;
+    });
+}
+
+/// Around every sprite that lies between what the two lists have in common at either end.
+Rect Painter::changed_area(const DisplayList& before, const DisplayList& after) {
+    const auto first = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    const auto last = std::mismatch(before.rbegin(), std::reverse_iterator(first.first), after.rbegin(),
+                                    std::reverse_iterator(first.second));
+    Rect area;
+    const auto add = [&](const Sprite& sprite) {
+        area = around(area, overlap(destination(sprite, sheet_for(sprite.print).box()), snapped(sprite.window)));
+    };
+    std::for_each(first.first, last.first.base(), add);
+    std::for_each(first.second, last.second.base(), add);
+    return area;
+}
+
+void Painter::paint(const DisplayList& list, Rect area) {
+    find_covers(list, area);
+    if (!hidden(area, nullptr)) {
+        const SDL_Rect bare = to_sdl(area);
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(&renderer_);
+        SDL_RenderFillRect(&renderer_, &bare);
     }
-    std::for_each(covered ? backdrop.base() - 1 : list.begin(), list.end(),
-                  [this](const Sprite& s) { draw(s); });
-}
-
-void Painter::draw(const Sprite& sprite) {
-    const Sheet& sheet = sheet_for(sprite.print);
-    for (const Sheet::Patch& patch : sheet.patches()) {
-        draw_patch(patch, sprite, sprite.alpha * sheet.alpha());
+    for (const Sprite& sprite : list) {
+        const Sheet& sheet = sheet_for(sprite.print);
+        for (const Sheet::Patch& patch : sheet.patches()) {
+            draw_patch(patch, sprite, sprite.alpha * sheet.alpha(), area);
+        }
     }
 }
 
-void Painter::draw_patch(const Sheet::Patch& patch, const Sprite& sprite, double alpha) {
+void Painter::draw_patch(const Sheet::Patch& patch, const Sprite& sprite, double alpha, Rect area) {
     const Rect whole = destination(sprite, patch.box);
-    const Rect seen = overlap(whole, snapped(sprite.window));
-    if (seen.empty()) {
+    const Rect seen = overlap(whole, overlap(snapped(sprite.window), area));
+    if (seen.empty() || hidden(seen, &sprite)) {
         return;
     }
     SDL_SetTextureBlendMode(patch.texture, patch.opaque && alpha == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -83,6 +83,9 @@ Sheet::Sheet(SDL_Renderer& renderer, const Picture& picture, Point scale) {
     } else {
         cut(renderer, picture.rasterise(scale));
     }
+    for (const Patch& patch : patches_) {
+        box_ = around(box_, patch.box);
+    }
 }
 
 void Sheet::cut(SDL_Renderer& renderer, const Bitmap& bitmap) {
@@ -99,8 +102,8 @@ void Sheet::cut(SDL_Renderer& renderer, const Bitmap& bitmap) {
             }
         }
     }
-    if (patches_.size() == 1 && patches_.front().opaque) {
-        solid_box_ = patches_.front().box;
+    for (const Patch& patch : patches_) {
+        solid_box_ = patch.opaque && patch.box.area() > solid_box_.area() ? patch.box : solid_box_;
     }
 }
 

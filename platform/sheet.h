@@ -22,7 +22,8 @@ public:
     [[nodiscard]] const std::vector<Patch>& patches() const { return patches_; }
     /// The opacity of the whole, apart from that of its pixels.
     [[nodiscard]] double alpha() const { return alpha_; }
-    /// The box of a sheet that nothing shows through; else empty.
+    [[nodiscard]] Rect box() const { return box_; }
+    /// The largest part that nothing shows through; it may be empty.
     [[nodiscard]] Rect solid_box() const { return solid_box_; }
 
 private:
@@ -33,6 +34,7 @@ private:
     std::vector<Texture> textures_;
     std::vector<Patch> patches_;
     double alpha_ = 1;
+    Rect box_;
     Rect solid_box_;
 };
 

@@ -15,7 +15,8 @@ Snapshot::Snapshot(const Stage& stage, const Gallery& gallery)
 void Snapshot::take() {
     DisplayList list;
     list_sprites(stage_, list);
-    painter_.paint(list, stage_.size());
+    painter_.paint(list, painter_.changed_area(shown_, list));
+    shown_ = std::move(list);
     SDL_RenderFlush(renderer_.get());
 }
 

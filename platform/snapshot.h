@@ -9,7 +9,7 @@ class Snapshot {
 public:
     Snapshot(const Stage& stage, const Gallery& gallery);
 
-    /// Draws the stage as it is now.
+    /// Brings the picture up to date with the stage.
     void take();
     [[nodiscard]] SDL_Color pixel(Point at) const;
     /// Throws if the file cannot be written.
@@ -20,6 +20,7 @@ private:
     Surface surface_;
     Renderer renderer_;
     Painter painter_;
+    DisplayList shown_;
 };
 
 } // namespace quiverly

@@ -54,7 +54,8 @@ Window::Window(const std::string& title, const WindowOptions& options) {
     renderer_.reset(made(SDL_CreateRenderer(window_.get(), -1, 0), "draw in the window"));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    SDL_RenderSetVSync(renderer_.get(), (info.flags & SDL_RENDERER_ACCELERATED) != 0 ? 1 : 0);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_RenderSetVSync(renderer_.get(), software_ ? 0 : 1);
     SDL_ShowWindow(window_.get());
     SDL_StopTextInput();
     screen_size_ = output_size();

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] Size screen_size() const { return screen_size_; }
     [[nodiscard]] SDL_Renderer& renderer() const { return *renderer_; }
 
+    /// Whether what was last presented is still there to be painted over. A GPU promises no such thing.
+    [[nodiscard]] bool keeps_its_picture() const { return software_ && !canvas_ && output_size() == screen_size_; }
+
     void set_icon(const Picture& icon);
     void show_hand_cursor(bool hand);
     /// Shows what `paint` draws at the screen's size, letterboxed if the window now has another.
@@ -37,6 +40,7 @@ private:
     Texture canvas_; ///< only while the window is not of the screen's size
     Handle<SDL_Cursor, SDL_FreeCursor> hand_;
     Size screen_size_;
+    bool software_ = false;
 };
 
 } // namespace quiverly

@@ -46,6 +46,7 @@ struct Rect {
     [[nodiscard]] constexpr double width() const { return right - left; }
     [[nodiscard]] constexpr double height() const { return bottom - top; }
     [[nodiscard]] constexpr bool empty() const { return right <= left || bottom <= top; }
+    [[nodiscard]] constexpr double area() const { return empty() ? 0 : width() * height(); }
     [[nodiscard]] constexpr Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
     [[nodiscard]] constexpr bool contains(Point p) const {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
@@ -80,6 +81,10 @@ struct Circle {
     Point centre;
     double radius = 0;
 
+    [[nodiscard]] bool contains(Rect r) const {
+        const Point farthest{std::max(centre.x - r.left, r.right - centre.x), std::max(centre.y - r.top, r.bottom - centre.y)};
+        return length(farthest) <= radius;
+    }
     bool operator==(const Circle&) const = default;
 };
 

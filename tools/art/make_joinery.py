@@ -162,7 +162,6 @@ for slate_name, measures in SLATES.items():
     slate(slate_name, *measures)
 sign(980, 336)
 glow("box", 360, 170, 20)
-glow("card", 560, 860, 30)
 ribbon("ribbon_red", "#c8362c", "#871c18", "#420b09")
 ribbon("ribbon_green", "#21915a", "#115634", "#062616")
 for button_name, measures in BUTTONS.items():
