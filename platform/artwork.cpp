@@ -94,7 +94,8 @@ private:
         const bool defined = definition != definitions_.end();
         Clips children;
         if (defined) {
-            read_children(definition->second, enter_definition(definition->second, element, source, scope), children);
+            read_children(definition->second, enter_definition(definition->second, element, source, scope),
+                          children);
         } else {
             read_children(source, scope, children);
         }
@@ -190,8 +191,7 @@ private:
         const std::string key = "fill" + element.values();
         const Rect box = element.rect("box");
         const SDL_Color colour = element.colour("colour");
-        art.stamps = {gallery_.stamp(key,
-                                     [&] { return std::make_unique<FlatPicture>(box, colour); })};
+        art.stamps = {gallery_.stamp(key, [&] { return std::make_unique<FlatPicture>(box, colour); })};
     }
 
     void read_sector(ArtElement& element, ClipArt& art) {

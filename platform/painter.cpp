@@ -41,7 +41,10 @@ void for_each_strip(const Circle& circle, Rect area, auto draw) {
 } // namespace
 
 const Sheet& Painter::sheet_for(const Print& print) {
-    return sheets_.try_emplace({print.picture, print.scale.x, print.scale.y}, renderer_, gallery_[print.picture], print.scale).first->second;
+    return sheets_
+        .try_emplace({print.picture, print.scale.x, print.scale.y}, renderer_, gallery_[print.picture],
+                     print.scale)
+        .first->second;
 }
 
 /// The large solid areas: a wall, the face of a panel.
@@ -49,7 +52,8 @@ void Painter::find_covers(const DisplayList& list, Rect area) {
     const double least_area = area.area() / 16;
     covers_.clear();
     for (const Sprite& sprite : list) {
-        const Rect solid = overlap(destination(sprite, sheet_for(sprite.print).solid_box()), overlap(snapped(sprite.window), area));
+        const Rect solid = overlap(destination(sprite, sheet_for(sprite.print).solid_box()),
+                                   overlap(snapped(sprite.window), area));
         if (sprite.alpha == 1 && solid.area() > least_area &&
             (!sprite.iris || sprite.iris->contains(solid))) {
             covers_.push_back({&sprite, solid});
@@ -70,7 +74,8 @@ Rect Painter::changed_area(const DisplayList& before, const DisplayList& after) 
                                     std::reverse_iterator(first.second));
     Rect area;
     const auto add = [&](const Sprite& sprite) {
-        area = around(area, overlap(destination(sprite, sheet_for(sprite.print).box()), snapped(sprite.window)));
+        area =
+            around(area, overlap(destination(sprite, sheet_for(sprite.print).box()), snapped(sprite.window)));
     };
     std::for_each(first.first, last.first.base(), add);
     std::for_each(first.second, last.second.base(), add);
@@ -78,6 +83,9 @@ Rect Painter::changed_area(const DisplayList& before, const DisplayList& after) 
 }
 
 void Painter::paint(const DisplayList& list, Rect area) {
+    if (area.empty()) {
+        return; // SDL would fill one pixel of it
+    }
     find_covers(list, area);
     if (!hidden(area, nullptr)) {
         const SDL_Rect bare = to_sdl(area);
@@ -98,7 +106,8 @@ void Painter::draw_patch(const Sheet::Patch& patch, const Sprite& sprite, double
     if (seen.empty() || hidden(seen, &sprite)) {
         return;
     }
-    SDL_SetTextureBlendMode(patch.texture, patch.opaque && alpha == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(patch.texture,
+                            patch.opaque && alpha == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(patch.texture, static_cast<Uint8>(std::lround(alpha * SDL_ALPHA_OPAQUE)));
 
     const Point ratio{patch.box.width() / whole.width(), patch.box.height() / whole.height()};

@@ -44,7 +44,8 @@ Band measure_band(SDL_Surface& surface, int top, int bottom) {
         }
     }
     const bool has_core = core_width >= narrowest_core;
-    return {top, bottom, {left, has_core ? core_end - core_width : right, has_core ? core_end : right, right}};
+    return {
+        top, bottom, {left, has_core ? core_end - core_width : right, has_core ? core_end : right, right}};
 }
 
 /// Neighbours that are cut alike make one band, so a wall stays whole.
@@ -97,8 +98,9 @@ void Sheet::cut(SDL_Renderer& renderer, const Bitmap& bitmap) {
             const Size size{band.cuts.at(part + 1) - left, band.bottom - band.top};
             const bool opaque = part == 1;
             if (size.width > 0) {
-                patches_.push_back({upload(renderer, size, row_of(surface, band.top) + left, surface.pitch, opaque),
-                                    box_at(bitmap.corner.x + left, bitmap.corner.y + band.top, size), opaque});
+                patches_.push_back(
+                    {upload(renderer, size, row_of(surface, band.top) + left, surface.pitch, opaque),
+                     box_at(bitmap.corner.x + left, bitmap.corner.y + band.top, size), opaque});
             }
         }
     }
@@ -112,7 +114,8 @@ void Sheet::tile(SDL_Renderer& renderer, Rect box, SDL_Color colour) {
     constexpr double largest = 128;
     const Size size{static_cast<int>(std::clamp(box.width(), 1.0, largest)),
                     static_cast<int>(std::clamp(box.height(), 1.0, largest))};
-    const std::vector<Uint32> pixels(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
+    const std::vector<Uint32> pixels(static_cast<std::size_t>(size.width) *
+                                         static_cast<std::size_t>(size.height),
                                      0xFF000000 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b);
     SDL_Texture* texture = upload(renderer, size, pixels.data(), size.width * 4, true);
     for (int y = static_cast<int>(box.top); y < box.bottom; y += size.height) {
@@ -125,9 +128,10 @@ void Sheet::tile(SDL_Renderer& renderer, Rect box, SDL_Color colour) {
 }
 
 SDL_Texture* Sheet::upload(SDL_Renderer& renderer, Size size, const void* pixels, int pitch, bool opaque) {
-    SDL_Texture* texture = made(SDL_CreateTexture(&renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_STATIC, size.width, size.height),
-                                "make a texture");
+    SDL_Texture* texture =
+        made(SDL_CreateTexture(&renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                               SDL_TEXTUREACCESS_STATIC, size.width, size.height),
+             "make a texture");
     textures_.emplace_back(texture);
     SDL_UpdateTexture(texture, nullptr, pixels, pitch);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

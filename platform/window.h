@@ -22,7 +22,9 @@ public:
     [[nodiscard]] SDL_Renderer& renderer() const { return *renderer_; }
 
     /// Whether what was last presented is still there to be painted over. A GPU promises no such thing.
-    [[nodiscard]] bool keeps_its_picture() const { return software_ && !canvas_ && output_size() == screen_size_; }
+    [[nodiscard]] bool keeps_its_picture() const {
+        return software_ && !canvas_ && output_size() == screen_size_;
+    }
 
     void set_icon(const Picture& icon);
     void show_hand_cursor(bool hand);

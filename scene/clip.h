@@ -76,7 +76,9 @@ public:
     // Text fields.
     [[nodiscard]] const std::string& text() const { return written_ ? written_->text : art_->text; }
     void set_text(std::string text);
-    [[nodiscard]] const std::vector<Stamp>& stamps() const { return written_ ? written_->stamps : art_->stamps; }
+    [[nodiscard]] const std::vector<Stamp>& stamps() const {
+        return written_ ? written_->stamps : art_->stamps;
+    }
 
     // Geometry, of the current frame, shown or not.
     [[nodiscard]] Point position() const { return {x, y}; }

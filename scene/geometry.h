@@ -82,7 +82,8 @@ struct Circle {
     double radius = 0;
 
     [[nodiscard]] bool contains(Rect r) const {
-        const Point farthest{std::max(centre.x - r.left, r.right - centre.x), std::max(centre.y - r.top, r.bottom - centre.y)};
+        const Point farthest{std::max(centre.x - r.left, r.right - centre.x),
+                             std::max(centre.y - r.top, r.bottom - centre.y)};
         return length(farthest) <= radius;
     }
     bool operator==(const Circle&) const = default;
