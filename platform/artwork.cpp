@@ -2,8 +2,7 @@
 #include "platform/artwork.h"
 
 #include "platform/clip_attributes.h"
-#include "platform/svg_picture.h"
-#include "platform/typesetter.h"
+#include "platform/content_reader.h"
 
 #include <sstream>
 
@@ -36,7 +35,7 @@ void stack(Clips& column) {
 
 class Loader {
 public:
-    Loader(std::string assets, Gallery& gallery) : assets_(std::move(assets)), gallery_(gallery) {}
+    Loader(std::string assets, Gallery& gallery) : assets_(std::move(assets)), content_(assets_, gallery) {}
 
     std::unique_ptr<Clip> load() {
         const XmlFile& file = read_file("stage.xml");
@@ -58,7 +57,7 @@ private:
             if (kind == "include") {
                 read_file(ArtElement({&file, node}, {}).text("file"));
             } else if (kind == "style") {
-                read_style({{&file, node}, {}});
+                content_.read_style({{&file, node}, {}});
             } else if (kind == "define") {
                 if (!definitions_.emplace(node.attribute("id").value(), ArtNode{&file, node}).second) {
                     file.fail(node, "repeats an id");
@@ -68,24 +67,6 @@ private:
             }
         }
         return file;
-    }
-
-    void read_style(ArtElement element) {
-        TextStyle style;
-        style.id = element.text("id");
-        const std::string path = assets_ + "fonts/" + element.text("font");
-        auto& font = fonts_[path];
-        style.font = font ? font : font = std::make_shared<Font>(path);
-        style.size = element.number("size");
-        style.leading = element.number("leading", style.size * 1.25);
-        style.ink.top = element.colour("colour");
-        style.ink.bottom = element.has("fades-to") ? element.colour("fades-to") : style.ink.top;
-        if (element.has("shadow")) {
-            style.shadow = element.colour("shadow");
-            style.shadow_drop = element.number("drop");
-        }
-        element.expect_all_read();
-        styles_[style.id] = style;
     }
 
     std::unique_ptr<Clip> read_clip(ArtNode source, const Scope& scope) {
@@ -108,7 +89,7 @@ private:
         if (!art) {
             art = std::make_shared<ClipArt>(read_clip_attributes(element));
             if (!defined) {
-                read_content(element, *art);
+                content_.read(element, *art);
             }
             read_keys(source, *art);
             element.expect_all_read();
@@ -165,76 +146,10 @@ private:
         }
     }
 
-    void read_content(ArtElement& element, ClipArt& art) {
-        const std::string_view kind = element.kind();
-        if (kind == "picture") {
-            read_picture(element, art);
-        } else if (kind == "fill") {
-            read_fill(element, art);
-        } else if (kind == "sector") {
-            read_sector(element, art);
-        } else if (kind == "text") {
-            read_text(element, art);
-        } else if (kind != "clip" && kind != "column") {
-            element.fail("is not defined");
-        }
-    }
-
-    void read_picture(ArtElement& element, ClipArt& art) {
-        const std::string path = assets_ + "art/" + element.text("file");
-        const double turn = element.number("turn", 0);
-        art.stamps = {gallery_.stamp(path + ' ' + std::to_string(turn),
-                                     [&] { return SvgPicture::from_file(path, turn); })};
-    }
-
-    void read_fill(ArtElement& element, ClipArt& art) {
-        const std::string key = "fill" + element.values();
-        const Rect box = element.rect("box");
-        const SDL_Color colour = element.colour("colour");
-        art.stamps = {gallery_.stamp(key, [&] { return std::make_unique<FlatPicture>(box, colour); })};
-    }
-
-    void read_sector(ArtElement& element, ClipArt& art) {
-        const std::string key = "sector" + element.values();
-        const Sector sector{element.number("inner", 0), element.number("outer"), element.number("bearing", 0),
-                            element.number("span", 360)};
-        art.sector = sector;
-        if (!element.has("fill")) {
-            return;
-        }
-        const double stroke_width = element.number("stroke-width", 0);
-        std::string paint = "stroke-width='" + std::to_string(stroke_width) + "'";
-        for (const char* name : {"fill", "fill-opacity", "stroke"}) {
-            paint += element.has(name) ? std::string(" ") + name + "='" + element.text(name) + "'" : "";
-        }
-        art.stamps = {
-            gallery_.stamp(key, [&] { return SvgPicture::from_sector(sector, paint, stroke_width); })};
-    }
-
-    void read_text(ArtElement& element, ClipArt& art) {
-        const std::string id = element.text("style");
-        const auto style = styles_.find(id);
-        if (style == styles_.end()) {
-            element.reject("style", id);
-        }
-        const std::string characters = element.text("characters", "");
-        const TextBlock block{style->second,
-                              element.choice<double>("align", {{"centre", 0.5}, {"left", 0}, {"right", 1}}),
-                              element.number("width", 0), !characters.empty()};
-        art.lettering = [block, &gallery = gallery_](std::string_view text) {
-            return typeset(text, block, gallery);
-        };
-        art.text = element.content();
-        art.stamps = art.lettering(art.text);
-        art.repertoire = art.lettering(characters);
-    }
-
     std::string assets_;
-    Gallery& gallery_;
+    ContentReader content_;
     std::map<std::string, XmlFile> files_;
     std::map<std::string, ArtNode, std::less<>> definitions_;
-    std::map<std::string, std::shared_ptr<Font>> fonts_;
-    std::map<std::string, TextStyle> styles_;
     std::map<std::pair<pugi::xml_node, std::string>, std::shared_ptr<ClipArt>> known_art_;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/font.h"
 
 #include "platform/files.h"
+#include "platform/utf8.h"
 #include "scene/clip_art.h"
 
 namespace quiverly {
@@ -36,9 +37,13 @@ Font::Font(const std::string& path) : file_(read_asset(path)) {
     }
     TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
     set_size(measuring_size);
+    cap_height_ = height_of('H') / measuring_size;
+}
+
+int Font::height_of(Uint32 character) const {
     int top = 0;
-    TTF_GlyphMetrics(font_.get(), 'H', nullptr, nullptr, nullptr, &top, nullptr);
-    cap_height_ = top / measuring_size;
+    TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, &top, nullptr);
+    return top;
 }
 
 void Font::set_size(double size) {
@@ -67,8 +72,11 @@ Bitmap Font::render(const std::string& word, double size) {
     Surface pixels{
         made(TTF_RenderUTF8_Blended(font_.get(), word.c_str(), {255, 255, 255, 255}), "draw text")};
     // The surface grows upwards for a letter that is taller than the font's ascent.
-    const int rise = std::max(0, pixels->h - TTF_FontHeight(font_.get()));
-    return cropped_to_ink({std::move(pixels), {0, -TTF_FontAscent(font_.get()) - rise}});
+    int baseline = TTF_FontAscent(font_.get());
+    for (const std::string& character : characters_of(word)) {
+        baseline = std::max(baseline, height_of(code_point(character)));
+    }
+    return cropped_to_ink({std::move(pixels), {0, -baseline}});
 }
 
 WordPicture::WordPicture(std::shared_ptr<Font> font, std::string word, double size, Ink ink)

@@ -29,6 +29,8 @@ private:
     };
 
     void set_size(double size);
+    /// Above the baseline, in pixels at the current size.
+    [[nodiscard]] int height_of(Uint32 character) const;
 
     Library library_;
     std::string file_;

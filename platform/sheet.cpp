@@ -80,7 +80,9 @@ Rect box_at(int left, int top, Size size) {
 
 Sheet::Sheet(SDL_Renderer& renderer, const Picture& picture, Point scale) {
     if (const auto colour = picture.flat_colour()) {
-        tile(renderer, snapped(Transform{{}, scale}(picture.box())), *colour);
+        // A thin line keeps at least one pixel.
+        const Rect box = snapped(Transform{{}, scale}(picture.box()));
+        tile(renderer, box.including({box.left + 1, box.top + 1}), *colour);
     } else {
         cut(renderer, picture.rasterise(scale));
     }
@@ -112,8 +114,8 @@ void Sheet::cut(SDL_Renderer& renderer, const Bitmap& bitmap) {
 /// One small texture, repeated. SDL's software blends that twice as fast as it fills a rectangle.
 void Sheet::tile(SDL_Renderer& renderer, Rect box, SDL_Color colour) {
     constexpr double largest = 128;
-    const Size size{static_cast<int>(std::clamp(box.width(), 1.0, largest)),
-                    static_cast<int>(std::clamp(box.height(), 1.0, largest))};
+    const Size size{static_cast<int>(std::min(box.width(), largest)),
+                    static_cast<int>(std::min(box.height(), largest))};
     const std::vector<Uint32> pixels(static_cast<std::size_t>(size.width) *
                                          static_cast<std::size_t>(size.height),
                                      0xFF000000 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b);

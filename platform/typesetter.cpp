@@ -1,6 +1,8 @@
 // Sets text in lines, as stamps of words or of single characters.
 #include "platform/typesetter.h"
 
+#include "platform/utf8.h"
+
 #include <sstream>
 
 namespace quiverly {
@@ -36,12 +38,9 @@ Run set_word(const std::string& word, const TextBlock& block) {
     if (!block.by_character) {
         return whole(word, block.style);
     }
-    const auto starts_character = [](char byte) { return (byte & 0xC0) != 0x80; }; // in UTF-8
     Run run;
-    for (auto first = word.begin(); first != word.end();) {
-        const auto next = std::find_if(first + 1, word.end(), starts_character);
-        run.append(whole({first, next}, block.style), 0);
-        first = next;
+    for (const std::string& character : characters_of(word)) {
+        run.append(whole(character, block.style), 0);
     }
     return run;
 }

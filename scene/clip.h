@@ -41,7 +41,6 @@ public:
     /// A touch goes to the innermost clip under it that has a handler for it.
     Action on_tap;
     Action on_press;
-    Action on_release;
     std::function<void(Swipe)> on_swipe;
 
     // The tree. Unnamed clips are transparent to paths.

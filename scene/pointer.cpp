@@ -57,7 +57,6 @@ void Pointer::up(Point at, FingerId finger) {
     move(at, finger);
     Clip* tapped = tappable_under_both(touch_->pressed);
     touch_.reset();
-    deliver(root_.touched_at(at), &Clip::on_release);
     on_release.notify();
     deliver(tapped, &Clip::on_tap);
 }

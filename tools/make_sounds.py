@@ -5,6 +5,8 @@ import math
 import random
 import struct
 import subprocess
+import tempfile
+import wave
 from pathlib import Path
 
 RATE = 44100
@@ -83,5 +85,8 @@ def levelled(samples):
 
 for sound in (click, throws, page, select, hit):
     pcm = b"".join(struct.pack("<h", round(sample * 32767)) for sample in levelled(sound()))
-    subprocess.run(["lame", "--quiet", "-r", "-s", "44.1", "-m", "m", "-b", "128", "-", SOUNDS / f"{sound.__name__}.mp3"],
-                   input=pcm, check=True)
+    with tempfile.NamedTemporaryFile(suffix=".wav") as draft:
+        with wave.open(draft.name, "wb") as wav:
+            wav.setparams((1, 2, RATE, 0, "NONE", ""))
+            wav.writeframes(pcm)
+        subprocess.run(["lame", "--quiet", "-b", "128", draft.name, SOUNDS / f"{sound.__name__}.mp3"], check=True)
