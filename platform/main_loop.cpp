@@ -8,34 +8,50 @@
 namespace quiverly {
 namespace {
 
-/// A longer backlog is dropped, so a game that was suspended goes on where it was.
+/// Backlog beyond this is dropped, so a game that was suspended goes on where it was.
 constexpr Time longest_backlog = 250ms;
+constexpr int longest_doze_ms = 500;
 
 } // namespace
 
 bool MainLoop::run_frame() {
-    const auto due = last_frame_ + std::chrono::duration_cast<Clock::duration>(stage_.until_next_frame());
-    // Input can only show in the next frame, so there is nothing to gain by waking for it sooner.
-    std::this_thread::sleep_until(due);
+    const Time span = wait_for_frame();
     for (SDL_Event event; running_ && SDL_PollEvent(&event) != 0;) {
         handle(event);
     }
+    stage_.advance(span);
 
-    // Only whole frames are run, so what is drawn has always been through its frame's callbacks.
-    const auto late = std::chrono::duration_cast<Time>(std::max(Clock::now() - due, Clock::duration{}));
-    const Time backlog = late > longest_backlog ? Time{} : late - late % frame_time;
-    last_frame_ =
-        late > longest_backlog ? Clock::now() : due + std::chrono::duration_cast<Clock::duration>(backlog);
-    stage_.advance(stage_.until_next_frame() + backlog);
-
+    bool busy = false;
     if (in_sight_ && running_) {
-        display_.refresh();
+        busy = display_.refresh();
         window_.show_hand_cursor(stage_.pointer.finds_control(mouse_));
         // The rest of the frame is spare. At the start it goes to pictures that are yet to be shown.
-        while (Clock::now() < last_frame_ + frame_time && display_.prepare_next()) {
+        while (display_.prepare_next()) {
+            busy = true;
+            if (Clock::now() > last_frame_ + frame_time) {
+                break;
+            }
         }
     }
+    dozing_ = !busy && stage_.at_rest();
     return running_;
+}
+
+/// Only whole frames are run, so what is drawn has always been through its frame's callbacks.
+Time MainLoop::wait_for_frame() {
+    const auto real = [](Time span) { return std::chrono::duration_cast<Clock::duration>(span); };
+    const Time to_next = stage_.until_next_frame();
+    const Clock::time_point due = last_frame_ + real(to_next);
+    if (dozing_) {
+        SDL_WaitEventTimeout(nullptr, longest_doze_ms);
+    }
+    // Input can only show in the next frame, so there is nothing to gain by waking for it sooner.
+    std::this_thread::sleep_until(due);
+
+    const auto late = std::chrono::duration_cast<Time>(Clock::now() - due);
+    const Time missed = late - late % frame_time;
+    last_frame_ = due + real(missed);
+    return to_next + (dozing_ ? Time{} : std::min(missed, longest_backlog));
 }
 
 void MainLoop::handle(const SDL_Event& event) {

@@ -18,6 +18,7 @@ enum class Swipe { up, down };
 class Projector {
 public:
     void advance();
+    [[nodiscard]] bool plays_in_sight() const;
 
 private:
     friend class Clip;

@@ -18,6 +18,10 @@ void Projector::advance() {
     });
 }
 
+bool Projector::plays_in_sight() const {
+    return std::ranges::any_of(playing_, [](const Clip* clip) { return clip->playing_ && clip->shown(); });
+}
+
 void Clip::play() {
     playing_ = on_stage_;
     if (playing_ && !listed_) {

@@ -22,6 +22,7 @@ public:
     void up(Point at, FingerId finger = 0);
 
     [[nodiscard]] Point position() const { return position_; }
+    [[nodiscard]] bool is_down() const { return touch_.has_value(); }
     /// The control that a release now would tap, if any.
     [[nodiscard]] const Clip* held() const;
     /// Whether a touch at `point` would reach a control.

@@ -18,6 +18,12 @@ public:
     [[nodiscard]] Time now() const { return timers.now(); }
     [[nodiscard]] Time until_next_frame() const { return next_frame_ - now(); }
 
+    /// Nothing is due, moving in sight or held, so until the next touch or key nothing will be seen to
+    /// change.
+    [[nodiscard]] bool at_rest() const {
+        return timers.empty() && tweens.empty() && !pointer.is_down() && !projector_.plays_in_sight();
+    }
+
     /// Runs the timers and display frames of the next `span`, timers first where they coincide.
     void advance(Time span);
     /// False if nobody answers the keys, which leaves them to the system.

@@ -12,6 +12,7 @@ namespace quiverly {
 class Timers {
 public:
     [[nodiscard]] Time now() const { return now_; }
+    [[nodiscard]] bool empty() const { return timers_.empty(); }
     [[nodiscard]] bool pending(const void* owner) const;
 
     void after(Time delay, std::function<void()> step, const void* owner = nullptr);

@@ -20,6 +20,7 @@ public:
     void cancel(Clip& clip);
 
     void advance();
+    [[nodiscard]] bool empty() const { return tweens_.empty(); }
 
 private:
     struct Tween {

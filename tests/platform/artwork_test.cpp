@@ -132,7 +132,14 @@ TEST(Drawing, TheIrisOpensRoundFromTheMiddle) {
 
 TEST_F(GameTest, NothingChangesOnScreenWhileAGameWaitsForATouch) {
     start_game(game_Kind::clock, two_people);
-    throw_darts({d(20), u(5)});
+    throw_darts({d(20)});
+    pick_up();
+    EXPECT_FALSE(stage.at_rest());
+    let_go();
+    wait(dart_Delay - 1ms);
+    EXPECT_FALSE(stage.at_rest());
+    wait(1ms);
+    EXPECT_TRUE(stage.at_rest()) << "though the palette's animations play on out of sight";
     DisplayList before;
     DisplayList after;
     list_sprites(stage, before);

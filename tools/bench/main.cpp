@@ -40,8 +40,7 @@ double megabytes(const std::string& field) {
 }
 
 void run_for(WindowedGame& program, Time span) {
-    for (const Time end = program.stage.now() + span;
-         program.stage.now() < end && program.loop.run_frame();) {
+    for (const auto end = Clock::now() + span; Clock::now() < end && program.loop.run_frame();) {
     }
 }
 
@@ -115,7 +114,7 @@ int measure(Size size, Clock::time_point launch) {
     std::cout << '\n' << size.width << 'x' << size.height << ", software renderer\n";
     report("from launch to the splash", to_splash, "ms", 500);
     program.speaker.switch_on();
-    run_for(program, 4100ms);
+    run_for(program, 4500ms);
     const std::size_t prints = program.display.prints_made();
     if (size == large) {
         measure_rest(program, "at home");
