@@ -72,7 +72,8 @@ def face():
 def region(name, inner, outer, bearing, span, reach):
     """Its origin is `reach` from the middle of the board; `cx` and `cy` lead back there."""
     x, y = (round(value, 2) for value in polar(reach, bearing))
-    return tag("region", name=name, sign="{sign}", x=MIDDLE + x, y=MIDDLE + y, cx=-x, cy=-y, inner=inner, outer=outer,
+    pointers = [tag("bull_pointers", lift=-y)] if span == 360 else []
+    return tag("region", *pointers, name=name, sign="{sign}", x=MIDDLE + x, y=MIDDLE + y, cx=-x, cy=-y, inner=inner, outer=outer,
                bearing=bearing, span=span)
 
 
