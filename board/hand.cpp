@@ -19,10 +19,10 @@ constexpr double computer_hand_height = 200;
 
 Hand::Hand(app_Shell& shell, Clip& screen)
     : stage_(shell.stage), device_(shell.device), Arr_Mc_(screen.at("Arr_Mc", colour_count)),
-      arrow_Mc_(Arr_Mc_.at("arrow_Mc", thrown_frame)), ball_Mc_(screen.at("ball_Mc")),
-      ball_(ball_Mc_.at("ball")), line_Mc_(screen.at("line_Mc")), left_Mc_(screen.at("line_Mc.left_Mc")),
-      right_Mc_(screen.at("line_Mc.right_Mc")), up_Mc_(screen.at("line_Mc.up_Mc")),
-      down_Mc_(screen.at("line_Mc.down_Mc")) {}
+      arrow_Mc_(Arr_Mc_.at("arrow_Mc", thrown_frame)), shadow_(arrow_Mc_.at("shadow")),
+      ball_Mc_(screen.at("ball_Mc")), ball_(ball_Mc_.at("ball")), line_Mc_(screen.at("line_Mc")),
+      left_Mc_(screen.at("line_Mc.left_Mc")), right_Mc_(screen.at("line_Mc.right_Mc")),
+      up_Mc_(screen.at("line_Mc.up_Mc")), down_Mc_(screen.at("line_Mc.down_Mc")) {}
 
 void Hand::pick_up(dart_Colour colour, Action on_release) {
     colour_ = colour;

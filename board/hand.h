@@ -21,6 +21,9 @@ public:
     /// Sends the dart flying to `landing`, where it stays until it is hidden.
     void throw_to(Point landing);
 
+    /// The thrown dart's shadow is not wanted while its rack dart, stuck beneath it, casts the same one.
+    void cast_shadow(bool cast) { shadow_.visible = cast; }
+
     void hide_aim() { ball_Mc_.visible = false; }
     void hide_dart() { Arr_Mc_.visible = false; }
     void hide();
@@ -36,6 +39,7 @@ private:
     const DeviceScreen& device_;
     Clip& Arr_Mc_;
     Clip& arrow_Mc_;
+    Clip& shadow_;
     Clip& ball_Mc_;
     Clip& ball_;
     const Clip& line_Mc_;

@@ -10,9 +10,8 @@ ThrowEngine::ThrowEngine(app_Shell& shell, Screen& screen, const BoardTraits& tr
       events_(std::move(events)) {
     place(screen.placements, screen.clip, traits.fit, {"dart_Mc"});
     place(screen.placements, screen.clip, Fit::fit_Width, {"line_Mc", "table_1", "table_2"});
-    screen.rack.for_each([&screen](rack_Dart& dart) {
-        screen.placements.push_back({&dart.clip, Fit::stretch_Full});
-    });
+    screen.rack.for_each(
+        [&screen](rack_Dart& dart) { screen.placements.push_back({&dart.clip, Fit::stretch_Full}); });
 }
 
 void ThrowEngine::reset() {
@@ -27,6 +26,7 @@ void ThrowEngine::reset() {
 void ThrowEngine::begin_round(std::optional<PerSide<dart_Colour>> colours) {
     sides = {{.turn_Count = 1}, {}};
     hitted = false;
+    hand.cast_shadow(true); // under a pause the last dart thrown can outlast its round
     for (const player_Side side : both_sides) {
         screen_.rack.for_each(side, [&](rack_Dart& dart) {
             if (colours) {
@@ -96,6 +96,8 @@ void ThrowEngine::show_stuck(const Dart& dart) {
     const rack_Dart& thrown = screen_.rack.dart(dart.side, dart.number);
     thrown.clip.visible = true;
     thrown.Mc.stop_at(rack_Dart::stuck);
+    // A tap through the tutorial can have moved the rack dart away.
+    hand.cast_shadow(thrown.clip.position() != dart.landing);
     board.hide_regions();
     game_->on_display(dart);
 }

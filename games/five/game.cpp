@@ -17,7 +17,8 @@ FiveGame::FiveGame(const GameParts& parts)
           return Column{parts.screen.at(name_of(side) + "_box"),
                         {&show.at("txt_1"), &show.at("txt_2"), &show.at("txt_3")}};
       })),
-      anim_Mc_(parts.screen.at("anim_Mc")), txt_Mc_(anim_Mc_.at("txt_Mc")) {
+      anim_Mc_(parts.screen.at("anim_Mc")), txt_Mc_(anim_Mc_.at("txt_Mc")),
+      no_score_(parts.screen.at("Arr_Mc.arrow_Mc.no_score")) {
     place(parts.placements, parts.screen, Fit::fit_Width, {"left_show", "right_show"});
 }
 
@@ -41,14 +42,13 @@ Hit FiveGame::aim_Choice(comp_Level level, int Count) {
 }
 
 hit_Result FiveGame::rule_Step(const Dart& dart) {
-    if (!dart.hit) {
-        return hit_Result::miss;
-    }
-    if (counts(totals_[dart.side], *dart.hit)) {
+    if (dart.hit && counts(totals_[dart.side], *dart.hit)) {
         totals_[dart.side] -= dart.hit->value();
         fly_score(dart, dart.hit->value());
+    } else {
+        no_score_.visible = true;
     }
-    return hit_Result::good;
+    return dart.hit ? hit_Result::good : hit_Result::miss;
 }
 
 /// From the dart to the inner edge of the thrower's box.
@@ -70,6 +70,7 @@ void FiveGame::fly_score(const Dart& dart, int value) {
 
 void FiveGame::on_display(const Dart& dart) {
     anim_Mc_.visible = false;
+    no_score_.visible = false;
     columns_[dart.side]
         .throw_Slot.at(static_cast<std::size_t>(dart.number - 1))
         ->set_text(slot_text(dart.hit));

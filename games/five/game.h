@@ -31,6 +31,7 @@ private:
     PerSide<Column> columns_;
     Clip& anim_Mc_;
     Clip& txt_Mc_;
+    Clip& no_score_; ///< the tag on the thrown dart; each throw starts with it hidden
     PerSide<int> totals_{start_total, start_total};
 };
 
