@@ -48,7 +48,8 @@ void Tutorial::arr_vis_Fun(const Dart& dart) {
 
 void Tutorial::end() {
     clip.visible = false;
-    shell_.home_btn.visible = true;
+    // Taps that fell through the lesson may have started a game, which has no such button.
+    shell_.home_btn.visible = !shell_.game_showing();
 }
 
 } // namespace quiverly

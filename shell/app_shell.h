@@ -42,6 +42,8 @@ public:
     Clip& pause_Bg;
     /// Leaves whatever is showing for the home screen.
     Action home_btn_Fun;
+    /// Whether one of the nine game screens is showing.
+    std::function<bool()> game_showing;
 
 private:
     const Clip& sound_Mc_;

@@ -10,6 +10,7 @@ Navigation::Navigation(app_Shell& shell, const screen_Set& screens)
     for (const char* name : home_button_names) {
         home_buttons_.push_back(&Home_Bg_.at(name));
     }
+    shell.game_showing = [&screens] { return screens.current_Screen() != nullptr; };
     shell.home_btn_Fun = [this] { home_btn_Fun(); };
     shell.home_btn.on_tap = shell.home_btn_Fun;
     Home_Bg_.at("info_btn").on_tap = [this] { Info_Fun(); };

@@ -1,9 +1,10 @@
 // A person's throw, from the rack to the stuck dart, and the tutorial.
 #include "tests/fixture.h"
 
-// From the address sanitizer, which the tests always run under.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, std::size_t),
-                                                         void (*on_free)(const volatile void*));
+// From the address sanitizer; null in a build without it.
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*,
+                                                                                         std::size_t),
+                                                                       void (*on_free)(const volatile void*));
 
 namespace quiverly {
 namespace {
@@ -117,6 +118,9 @@ TEST_F(Throw, AReleaseOverThePauseButtonThrowsAndDoesNotPause) {
 }
 
 TEST_F(Throw, TheDragStepAllocatesNothing) {
+    if (__sanitizer_install_malloc_and_free_hooks == nullptr) {
+        GTEST_SKIP() << "allocations are counted by the address sanitizer";
+    }
     static std::size_t allocations = 0;
     pick_up();
     frame();
@@ -182,6 +186,15 @@ TEST_F(GameTest, TheTutorialLeadsFromTheSwitchThroughOneDartToTheGameList) {
         EXPECT_THAT(take_events(), ElementsAre("sound Sounds/throws.mp3", "sound Sounds/hit.mp3"));
         tap_all({"home_btn"});
     }
+}
+
+TEST_F(GameTest, AGameStartedThroughTheTutorialGetsNoHomeButton) {
+    start_tutorial();
+    throw_at(s(20));
+    tap_all({"Menu_Bg.level_Mc3", "Menu_Bg.pallette_Mc.start_btn"});
+    wait(3s);
+    EXPECT_TRUE(shown("Cricket_comp_Bg"));
+    EXPECT_FALSE(shown("Tutorial_Bg") || clip("home_btn").shown());
 }
 
 TEST_F(GameTest, AQuickTapInTheTutorialThrowsFromTheRack) {
