@@ -1,6 +1,7 @@
 // One element of an artwork file, with the parameters in its values filled in.
 #pragma once
 
+#include "platform/files.h"
 #include "platform/xml_file.h"
 
 #include <map>
@@ -50,6 +51,15 @@ public:
             }
         }
         reject(name, word);
+    }
+
+    /// Runs `load` on a file that this element names, and takes the blame if it is the wrong one.
+    auto ask_for(auto load) const {
+        try {
+            return load();
+        } catch (const WrongFile& wrong) {
+            fail(std::string("asks for ") + wrong.what());
+        }
     }
 
     /// An attribute that nobody has read is a slip of the pen.

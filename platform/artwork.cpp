@@ -33,6 +33,22 @@ void stack(Clips& column) {
     }
 }
 
+/// In design pixels. Even in the largest window, a picture of this size stays within the 2 GB that the SVG
+/// reader can address.
+constexpr int longest_picture_side = 4096;
+
+/// The longest side of any one picture in `clip`, on whichever frame, at the scale that the clip gives it.
+double longest_side(const Clip& clip) {
+    double longest = 0;
+    for (const Stamp& stamp : clip.stamps()) {
+        longest = std::max({longest, stamp.box.width(), stamp.box.height()});
+    }
+    for (const auto& child : clip.children()) {
+        longest = std::max(longest, longest_side(*child));
+    }
+    return longest * std::max(clip.scale_x, clip.scale_y);
+}
+
 class Loader {
 public:
     Loader(std::string assets, Gallery& gallery) : assets_(std::move(assets)), content_(assets_, gallery) {}
@@ -55,7 +71,8 @@ private:
         for (const pugi::xml_node node : file.root()) {
             const std::string_view kind = node.name();
             if (kind == "include") {
-                read_file(ArtElement({&file, node}, {}).text("file"));
+                ArtElement include({&file, node}, {});
+                include.ask_for([&] { read_file(include.text("file")); });
             } else if (kind == "style") {
                 content_.read_style({{&file, node}, {}});
             } else if (kind == "define") {
@@ -97,6 +114,10 @@ private:
         auto clip = std::make_unique<Clip>(art);
         for (auto& child : children) {
             clip->adopt(std::move(child));
+        }
+        if (longest_side(*clip) > longest_picture_side) {
+            element.fail("makes a picture too large: over " + std::to_string(longest_picture_side) +
+                         " pixels long");
         }
         return clip;
     }

@@ -11,7 +11,7 @@ void ContentReader::read_style(ArtElement element) {
     const std::string path = assets_ + "fonts/" + element.text("font");
     auto& font = fonts_[path];
     if (!font) {
-        font = std::make_shared<Font>(path);
+        font = element.ask_for([&path] { return std::make_shared<Font>(path); });
     }
     style.font = font;
     style.size = element.number("size");
@@ -44,8 +44,8 @@ void ContentReader::read(ArtElement& element, ClipArt& art) {
 void ContentReader::read_picture(ArtElement& element, ClipArt& art) {
     const std::string path = assets_ + "art/" + element.text("file");
     const double turn = element.number("turn", 0);
-    art.stamps = {
-        gallery_.stamp(path + ' ' + std::to_string(turn), [&] { return SvgPicture::from_file(path, turn); })};
+    const auto load = [&] { return SvgPicture::from_file(path, turn); };
+    art.stamps = {gallery_.stamp(path + ' ' + std::to_string(turn), [&] { return element.ask_for(load); })};
 }
 
 void ContentReader::read_fill(ArtElement& element, ClipArt& art) {

@@ -2,7 +2,6 @@
 #include "platform/files.h"
 
 #include "platform/sdl.h"
-#include "scene/clip_art.h"
 
 #include <array>
 
@@ -47,7 +46,7 @@ std::optional<std::string> read_file(const std::string& path) {
 std::string read_asset(const std::string& path) {
     auto content = read_file(path);
     if (!content) {
-        throw AssetError(path + ": cannot be read");
+        throw WrongFile(path + ": cannot be read");
     }
     return std::move(*content);
 }

@@ -1,6 +1,8 @@
 // Where the game's files are, and reading them the way that works on phones too.
 #pragma once
 
+#include "scene/clip_art.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -14,7 +16,13 @@ std::string assets_folder();
 std::optional<std::string> data_folder(const std::string& program);
 
 std::optional<std::string> read_file(const std::string& path);
-/// Throws AssetError if the file cannot be read.
+
+/// A whole file is missing or of the wrong kind, so the mistake may well lie with whoever named it.
+struct WrongFile : AssetError {
+    using AssetError::AssetError;
+};
+
+/// Throws WrongFile if the file cannot be read.
 std::string read_asset(const std::string& path);
 
 using KeyValues = std::map<std::string, std::string>;

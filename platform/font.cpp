@@ -3,7 +3,6 @@
 
 #include "platform/files.h"
 #include "platform/utf8.h"
-#include "scene/clip_art.h"
 
 namespace quiverly {
 namespace {
@@ -33,7 +32,7 @@ Bitmap cropped_to_ink(Bitmap bitmap) {
 Font::Font(const std::string& path) : file_(read_asset(path)) {
     font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())), 1, 12));
     if (!font_) {
-        throw AssetError(path + ": is not a font");
+        throw WrongFile(path + ": is not a font");
     }
     TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
     set_size(measuring_size);
@@ -91,7 +90,7 @@ Bitmap WordPicture::rasterise(Point scale) const {
     const double cap_height = font_->cap_height() * size_ * scale.y;
     for_each_pixel(*bitmap.pixels, [&](Uint32& pixel, int, int y) {
         const double down = std::clamp(1 + (bitmap.corner.y + y) / cap_height, 0.0, 1.0);
-        const auto mix = [&](Uint8 SDL_Color::*channel) {
+        const auto mix = [&](Uint8 SDL_Color::* channel) {
             return static_cast<Uint32>(std::lerp(ink_.top.*channel, ink_.bottom.*channel, down));
         };
         const Uint32 alpha = (pixel >> 24) * mix(&SDL_Color::a) / 255;

@@ -13,6 +13,7 @@ std::string complaint_about(const std::string& stage_xml) {
     std::filesystem::create_directory(assets.path() + "art");
     std::filesystem::create_directory(assets.path() + "fonts");
     write_file(assets.path() + "art/stage.xml", stage_xml);
+    write_file(assets.path() + "art/inner.xml", "<art>\n<include file='gone.xml'/></art>");
     write_file(assets.path() + "art/cut.svg", "<svg viewBox='0 0 9 9'><path");
     write_file(assets.path() + "art/boxless.svg", "<svg/>");
     try {
@@ -30,8 +31,10 @@ TEST(Artwork, AFaultIsReportedWithItsFileAndLine) {
         {"", "stage.xml:1"},
         {"<art>\n<clip>\n</art>", "stage.xml:3"},
         {"<art/>", "needs a <clip>"},
-        {"<art><include file='gone.xml'/><clip/></art>", "gone.xml: cannot be read"},
-        {"<art><clip><picture file='gone.svg'/></clip></art>", "gone.svg: cannot be read"},
+        {"<art>\n<include file='gone.xml'/><clip/></art>", "stage.xml:2: .*gone.xml: cannot be read"},
+        {"<art><include file='inner.xml'/><clip/></art>", "^[^:]*inner.xml:2: .*gone.xml: cannot be read"},
+        {"<art><clip>\n<picture file='gone.svg'/></clip></art>", "stage.xml:2: .*gone.svg: cannot be read"},
+        {"<art>\n<style id='a' font='gone.otf'/><clip/></art>", "stage.xml:2: .*gone.otf: cannot be read"},
         {"<art><clip><picture file='cut.svg'/></clip></art>", "cut.svg:1"},
         {"<art><clip><picture file='boxless.svg'/></clip></art>", "boxless.svg:1: <svg> needs a viewBox"},
         {"<art><clip>\n<buton/></clip></art>", "stage.xml:2: <buton> is not defined"},
@@ -43,10 +46,12 @@ TEST(Artwork, AFaultIsReportedWithItsFileAndLine) {
         {"<art><clip><key frame='3' x='1'/><key frame='3' x='2'/></clip></art>", "must come after"},
         {"<art><define id='a'><a/></define><clip><a/></clip></art>", "contains itself"},
         {"<art><clip><clip follows='nobody'/></clip></art>", "no clip nobody"},
-        {"<art><style id='a' font='../art/cut.svg'/><clip/></art>", "cut.svg: is not a font"},
+        {"<art><style id='a' font='../art/cut.svg'/><clip/></art>", "stage.xml:1: .*cut.svg: is not a font"},
+        {"<art><clip scale='9'>\n<clip scale='9'><sector outer='99' fill='red'/></clip></clip></art>",
+         "stage.xml:1: <clip> makes a picture too large"},
     };
     for (const auto& [xml, complaint] : cases) {
-        EXPECT_THAT(complaint_about(xml), testing::HasSubstr(complaint)) << xml;
+        EXPECT_THAT(complaint_about(xml), testing::ContainsRegex(complaint)) << xml;
     }
 }
 
