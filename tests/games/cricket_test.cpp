@@ -144,6 +144,17 @@ TEST_F(CricketTest, AtLevelThreeOnlyAComputerThatThrowsSecondAnswersThePerson) {
     }
 }
 
+TEST_F(CricketTest, AfterARestartTheLevelThreeComputerRemembersNothing) {
+    choose_level(3);
+    start_game(game_Kind::cricket, right);
+    throw_darts({s(17), miss, miss});
+    wait_until([this] { return shown("next_Round_Mc"); });
+    tap_all({"pause_btn", "pause_Bg.restart_Mc"});
+    throw_darts({s(17), miss, miss});
+    wait(banner_Delay + 2s);
+    EXPECT_THAT(regions_shown(), ElementsAre("d17:2")) << "it answered 17 only in the last game";
+}
+
 TEST_F(CricketTest, OnceItsScriptIsUsedUpTheComputersDartDropsWhereItIsHeld) {
     choose_level(2);
     start_game(game_Kind::cricket, right);
