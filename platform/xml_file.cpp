@@ -21,7 +21,7 @@ XmlFile::XmlFile(std::string path, std::string_view root_name)
 }
 
 void XmlFile::fail(pugi::xml_node node, const std::string& complaint) const {
-    fail_at(node.offset_debug(), "<" + std::string(node.name()) + "> " + complaint);
+    fail_at(node.offset_debug(), std::string("<") + node.name() + "> " + complaint);
 }
 
 void XmlFile::fail_at(std::ptrdiff_t offset, const std::string& complaint) const {

@@ -12,7 +12,7 @@ class Clip;
 
 using Action = std::function<void()>;
 
-enum class Swipe { up, down };
+enum class Swipe : std::uint8_t { up, down };
 
 /// Turns the frames of the clips that are playing, so that the thousands at rest cost nothing.
 class Projector {

@@ -32,7 +32,7 @@ struct Stamp {
 using Lettering = std::function<std::vector<Stamp>(std::string_view)>;
 
 /// A look that appears by itself, as a button's states do.
-enum class Cue {
+enum class Cue : std::uint8_t {
     always,
     armed, ///< while a clip around it waits for a touch-down
     held,  ///< while the control around it is pressed

@@ -3,6 +3,7 @@
 
 #include "scene/geometry.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace quiverly {
@@ -18,7 +19,7 @@ struct Pose {
 
 using Property = double Pose::*;
 
-enum class Ease { linear, sine_in, sine_out, sine_in_out, strong_out, back_out };
+enum class Ease : std::uint8_t { linear, sine_in, sine_out, sine_in_out, strong_out, back_out };
 
 /// The value a fraction `t` of the way from `from` to `to`; exactly `to` from 1 on.
 double eased(double from, double to, double t, Ease ease);

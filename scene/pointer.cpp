@@ -6,7 +6,7 @@ namespace {
 
 /// `clip` or its nearest ancestor that has `handler`.
 template <typename Handler>
-Clip* listener(Clip* clip, Handler Clip::*handler) {
+Clip* listener(Clip* clip, Handler Clip::* handler) {
     while (clip != nullptr && !(clip->*handler)) {
         clip = clip->parent();
     }
@@ -15,7 +15,7 @@ Clip* listener(Clip* clip, Handler Clip::*handler) {
 
 /// Runs a copy of the handler, which is then free to rewire its own clip.
 template <typename Handler, typename... Arguments>
-void deliver(Clip* touched, Handler Clip::*handler, Arguments... arguments) {
+void deliver(Clip* touched, Handler Clip::* handler, Arguments... arguments) {
     if (const Clip* clip = listener(touched, handler)) {
         const Handler copy = clip->*handler;
         copy(arguments...);

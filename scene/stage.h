@@ -6,7 +6,7 @@
 
 namespace quiverly {
 
-enum class SystemKey { back, home };
+enum class SystemKey : std::uint8_t { back, home };
 
 /// One unit of the stage is one device pixel, counted from the top left corner.
 class Stage {

@@ -1,10 +1,10 @@
 # Sourced by the other scripts: the Debian packages that each of them needs, and how they are installed.
 
 build_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libpugixml-dev nlohmann-json3-dev fonts-league-spartan xdg-utils)
+    libx11-dev libpugixml-dev nlohmann-json3-dev fonts-league-spartan xdg-utils)
 display_packages=(xvfb xauth)
-test_packages=("${display_packages[@]}" xdotool x11-apps x11-utils imagemagick libgtest-dev libgmock-dev
-    clang-format clang-tidy python3)
+test_packages=("${display_packages[@]}" openbox xdotool x11-apps x11-utils imagemagick libgtest-dev libgmock-dev
+    clang-format-19 clang-tidy-19 python3)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -8,10 +8,10 @@ namespace quiverly {
 
 struct GameList {
     explicit GameList(Clip& root)
-        : Menu_Bg(root.at("Menu_Bg")), bg(Menu_Bg.at("bg")),
-          dummy_bg(Menu_Bg.at("dummy_bg")), entries{{{game_Kind::five, Menu_Bg.at("level_Mc1")},
-                                                     {game_Kind::clock, Menu_Bg.at("level_Mc2")},
-                                                     {game_Kind::cricket, Menu_Bg.at("level_Mc3")}}} {}
+        : Menu_Bg(root.at("Menu_Bg")), bg(Menu_Bg.at("bg")), dummy_bg(Menu_Bg.at("dummy_bg")),
+          entries{{{game_Kind::five, Menu_Bg.at("level_Mc1")},
+                   {game_Kind::clock, Menu_Bg.at("level_Mc2")},
+                   {game_Kind::cricket, Menu_Bg.at("level_Mc3")}}} {}
 
     void show_entries(bool shown) const {
         for (const Entry& entry : entries) {

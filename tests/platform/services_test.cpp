@@ -50,8 +50,10 @@ TEST_F(Store, AKillDuringAWriteLeavesTheOldValueOrTheNew) {
     for (int round = 0; round < 60; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (bool on = false; writer == 0; on = !on) {
-            store.write("key", on ? "on" : "off");
+        if (writer == 0) {
+            for (bool on = false;; on = !on) {
+                store.write("key", on ? "on" : "off");
+            }
         }
         std::this_thread::sleep_for(2ms + round * 170us);
         kill(writer, SIGKILL);

@@ -20,7 +20,7 @@ struct Sketch {
         art.stamps = {{0, {}, box}};
         return *this;
     }
-    Sketch& with(auto ClipArt::*field, auto value) {
+    Sketch& with(auto ClipArt::* field, auto value) {
         art.*field = value;
         return *this;
     }

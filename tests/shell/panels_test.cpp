@@ -162,7 +162,7 @@ TEST(HelpText, ScrollsToBothEndsByTextAndByThumbAndStaysWhereItWasLeft) {
         session.frame();
         session.let_go();
     };
-    const auto expect_at = [&](double Rect::*edge) {
+    const auto expect_at = [&](double Rect::* edge) {
         EXPECT_NEAR(bounds("theoryText").*edge, bounds("mask_mc").*edge, 1e-6);
         EXPECT_NEAR(bounds("scrollbar_mc.scroller_mc").*edge, bounds("scrollbar_mc.bg").*edge, 1e-6);
     };

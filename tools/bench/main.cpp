@@ -71,7 +71,7 @@ void measure_waiting_game(WindowedGame& program) {
     SDL_PushEvent(&press);
     const std::size_t drawn = program.display.frames_drawn();
     int frames = 0;
-    while (frames < 60 && !(player.on_screen("Arr_Mc").shown() && program.display.frames_drawn() > drawn)) {
+    while (frames < 60 && (!player.on_screen("Arr_Mc").shown() || program.display.frames_drawn() == drawn)) {
         program.loop.run_frame();
         ++frames;
     }
