@@ -10,12 +10,13 @@ namespace {
 
 /// Backlog beyond this is dropped, so a game that was suspended goes on where it was.
 constexpr Time longest_backlog = 250ms;
-constexpr int longest_doze_ms = 500;
+constexpr std::chrono::milliseconds longest_doze = 500ms;
 
 } // namespace
 
 bool MainLoop::run_frame() {
     const Time span = wait_for_frame();
+    window_.recover_lost_release();
     for (SDL_Event event; running_ && SDL_PollEvent(&event) != 0;) {
         handle(event);
     }
@@ -43,7 +44,7 @@ Time MainLoop::wait_for_frame() {
     const Time to_next = stage_.until_next_frame();
     const Clock::time_point due = last_frame_ + real(to_next);
     if (dozing_) {
-        SDL_WaitEventTimeout(nullptr, longest_doze_ms);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(longest_doze.count()));
     }
     // Input can only show in the next frame, so there is nothing to gain by waking for it sooner.
     std::this_thread::sleep_until(due);
@@ -51,7 +52,13 @@ Time MainLoop::wait_for_frame() {
     const auto late = std::chrono::duration_cast<Time>(Clock::now() - due);
     const Time missed = late - late % frame_time;
     last_frame_ = due + real(missed);
-    return to_next + (dozing_ ? Time{} : std::min(missed, longest_backlog));
+    if (dozing_) {
+        // Clips play on out of sight. Their frames came before the input that ends the doze, so they run
+        // first.
+        stage_.advance(std::min(missed, longest_doze + longest_backlog));
+        return to_next;
+    }
+    return to_next + std::min(missed, longest_backlog);
 }
 
 void MainLoop::handle(const SDL_Event& event) {

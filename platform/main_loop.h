@@ -17,7 +17,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    /// Returns how much time the stage is to run.
+    /// Returns how much time the stage is to run after the input.
     Time wait_for_frame();
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
@@ -28,7 +28,7 @@ private:
     Clock::time_point last_frame_ = Clock::now();
     Point mouse_{-1, -1};
     bool in_sight_ = true;
-    bool dozing_ = false; ///< nothing can happen but by input, so the stage's time stands still until then
+    bool dozing_ = false; ///< nothing can be seen to change but by input, so frames are run in batches
     bool running_ = true;
 };
 

@@ -13,6 +13,8 @@ void set_hints() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A desktop that is asked to step aside turns off the effects of all its windows.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // The software renderer is for machines without a GPU, so it must not reach for one to present.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -36,6 +38,20 @@ Size default_size(bool fullscreen) {
     return {4 * unit, 3 * unit};
 }
 
+/// Centred, unless that would put the title bar out of reach above the desktop.
+int top_for(Size size) {
+    SDL_Rect display{};
+    SDL_Rect usable{};
+    SDL_GetDisplayBounds(0, &display);
+    SDL_GetDisplayUsableBounds(0, &usable);
+    return std::max(display.y + (display.h - size.height) / 2, usable.y);
+}
+
+/// The largest area in `size` of a shape that the artwork is drawn for: from 5:4 to 43:18.
+Size supported_part(Size size) {
+    return {std::min(size.width, size.height * 43 / 18), std::min(size.height, size.width * 4 / 5)};
+}
+
 } // namespace
 
 Window::Window(const std::string& title, const WindowOptions& options) {
@@ -47,8 +63,8 @@ Window::Window(const std::string& title, const WindowOptions& options) {
     const Size size = options.size.value_or(default_size(options.fullscreen));
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
-    window_.reset(made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        size.width, size.height, flags),
+    window_.reset(made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, top_for(size), size.width,
+                                        size.height, flags),
                        "open a window"));
     // SDL tries the GPU's renderers first and its own software last.
     renderer_.reset(made(SDL_CreateRenderer(window_.get(), -1, 0), "draw in the window"));
@@ -58,7 +74,7 @@ Window::Window(const std::string& title, const WindowOptions& options) {
     SDL_RenderSetVSync(renderer_.get(), software_ ? 0 : 1);
     SDL_ShowWindow(window_.get());
     SDL_StopTextInput();
-    screen_size_ = output_size();
+    screen_size_ = supported_part(output_size());
     // From here on SDL maps the mouse and fingers to the screen's pixels.
     SDL_RenderSetLogicalSize(renderer_.get(), screen_size_.width, screen_size_.height);
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
@@ -92,7 +108,7 @@ void Window::present(const std::function<void()>& paint) {
         if (!canvas_) {
             canvas_.reset(made(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                                  screen_size_.width, screen_size_.height),
-                               "draw in the resized window"));
+                               "draw in the letterboxed window"));
             SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
         }
         SDL_SetRenderTarget(renderer, canvas_.get());

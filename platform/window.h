@@ -1,6 +1,7 @@
 // The window, which stands for the device's screen.
 #pragma once
 
+#include "platform/lost_release.h"
 #include "platform/picture.h"
 
 #include <functional>
@@ -17,7 +18,8 @@ public:
     /// Throws if there is no display.
     Window(const std::string& title, const WindowOptions& options);
 
-    /// The screen's size in pixels: the window's when it opened, however it is resized later.
+    /// The screen's size in pixels: as much of the window as had a supported shape when it opened, however
+    /// it is resized later.
     [[nodiscard]] Size screen_size() const { return screen_size_; }
     [[nodiscard]] SDL_Renderer& renderer() const { return *renderer_; }
 
@@ -28,7 +30,9 @@ public:
 
     void set_icon(const Picture& icon);
     void show_hand_cursor(bool hand);
-    /// Shows what `paint` draws at the screen's size, letterboxed if the window now has another.
+    /// If the left button has come up unbeknown to the window, its release joins the events after all.
+    void recover_lost_release() { quiverly::recover_lost_release(*window_); }
+    /// Shows what `paint` draws at the screen's size, letterboxed if the window has another.
     void present(const std::function<void()>& paint);
     /// For when the device has lost its textures.
     void forget_textures() { canvas_.reset(); }

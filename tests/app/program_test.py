@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -9,12 +10,12 @@ import time
 import unittest
 from pathlib import Path
 
-BUILD = Path(__file__).resolve().parents[2] / "build"
+BUILD = Path(os.environ.get("QUIVERLY_BUILD", Path(__file__).parents[2] / "build")).resolve()
 PATIENCE = 90  # seconds; only a failing test waits that long
 
 
-def drive(*commands, folder=BUILD, options=("--size", "1024x768")):
-    done = subprocess.run([folder / "quiverly-drive", *options], input="\n".join(commands), text=True,
+def drive(*commands, size=(1024, 768), options=()):
+    done = subprocess.run([BUILD / "quiverly-drive", "--size", "%dx%d" % size, *options], input="\n".join(commands), text=True,
                           capture_output=True, check=True)
     return [json.loads(line) for line in done.stdout.splitlines()]
 
@@ -23,12 +24,12 @@ def middle(bounds):
     return (bounds[0] + bounds[2]) / 2, (bounds[1] + bounds[3]) / 2
 
 
-def place_of(path):
-    return middle(drive("wait 4100", f"get {path}")[1]["bounds"])
+def place_of(path, size=(1024, 768)):
+    return middle(drive("wait 4100", f"get {path}", size=size)[1]["bounds"])
 
 
-def tap(path):
-    x, y = place_of(path)
+def tap(path, size=(1024, 768)):
+    x, y = place_of(path, size)
     return f"down {x} {y}", f"up {x} {y}"
 
 
@@ -83,6 +84,7 @@ class CommandLine(ProgramTest):
         self.open_display()
         for file, spoil, complaint in [
             ("board/face.svg", None, "board/face.svg"),
+            ("home.xml", lambda text: text.replace('scale="0.65"', 'scale="65"'), "<board_face> makes a picture too large"),
             ("menu.xml", lambda text: text[:900], "menu.xml"),
             ("games.xml", lambda text: text.replace('"Mc_b"', '"Mc_c"'), "Cricket_Bg.left_show.Mc_b"),
         ]:
@@ -100,7 +102,7 @@ class Driver(ProgramTest):
         x, y = place_of("Home_Bg.play_btn")
         answers = drive("wait 4000", "frame", f"hit {x} {y}", "hit -5 -5", "get Five_Bg.left_box", "key home",
                         *tap("alert_Mc.yes_btn"), "move 1.5 2", "events", "events", f"shot {shot}",
-                        options=("--size", "1024x768", "--os", "iPad"))
+                        options=("--os", "iPad"))
         self.assertAlmostEqual(answers.pop(1)["now"], 4016.667, 2)
         self.assertEqual(answers, [
             {"now": 4000}, {"path": "Home_Bg.play_btn"}, {"path": None},
@@ -120,7 +122,8 @@ class Driver(ProgramTest):
 class Install(ProgramTest):
     def test_the_installed_game_finds_its_assets_from_any_prefix(self):
         prefix = self.scratch / "some prefix"
-        self.assertEqual(self.run_program("cmake", "--install", BUILD, "--prefix", prefix).returncode, 0)
+        done = self.run_program("cmake", "--install", BUILD, "--prefix", prefix)
+        self.assertEqual(done.returncode, 0, done.stderr)
         entry = dict(line.split("=", 1) for line in (prefix / "share/applications/quiverly.desktop").read_text().splitlines()[1:])
         self.assertTrue(Path(entry["Icon"]).is_file())
         # The artwork is read before the window is opened.
@@ -129,48 +132,85 @@ class Install(ProgramTest):
         self.assert_refuses([prefix / "bin/quiverly"], 1, f"{prefix}/lib/quiverly/assets")
 
 
-class RealWindow(ProgramTest):
+class WindowTest(ProgramTest):
     """What the window should show is what the driver draws after the same touches."""
 
-    def launch(self, folder=BUILD):
-        self.open_display()
-        self.game = self.start(folder / "quiverly", "--size", "1024x768", stderr=subprocess.PIPE)
+    def launch(self, *options, folder=BUILD, screen=(1024, 768)):
+        self.game = self.start(folder / "quiverly", *(options or ("--size", "%dx%d" % screen)), stderr=subprocess.PIPE)
         self.window = self.run_program("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quiverly$").stdout.strip()
         self.story = ["wait 4100"]
-        self.letterbox = (1, 0)  # scale, and the bar on the left
-        self.xdotool("windowmove", self.window, 0, 0, "windowfocus", self.window)
+        self.screen = screen
+        self.scale = 1
         self.expect_same_picture()
 
     def xdotool(self, *words):
         self.assertEqual(self.run_program("xdotool", *map(str, words)).returncode, 0)
 
+    def window_box(self):
+        facts = self.run_program("xwininfo", "-id", self.window).stdout
+        return [int(re.search(rf"{name}: +(\S+)", facts)[1]) for name in ("Absolute.*X", "Absolute.*Y", "Width", "Height")]
+
+    def picture_box(self):
+        """On the desktop: the picture lies in the middle of the window."""
+        left, top, width, height = self.window_box()
+        across, down = (round(side * self.scale) for side in self.screen)
+        return left + (width - across) // 2, top + (height - down) // 2, across, down
+
     def point_at(self, x, y):
-        scale, bar = self.letterbox
-        self.xdotool("mousemove", round(bar + x * scale), round(y * scale))
+        left, top, _, _ = self.picture_box()
+        self.xdotool("mousemove", round(left + x * self.scale), round(top + y * self.scale))
 
     def click(self, path, then_wait=0):
-        self.point_at(*place_of(path))
+        self.point_at(*place_of(path, self.screen))
         self.xdotool("click", 1)
-        self.story += [*tap(path), f"wait {then_wait + 20}"]
+        self.story += [*tap(path, self.screen), f"wait {then_wait + 20}"]
+
+    def drag(self, path, to):
+        x, y = place_of(path, self.screen)
+        self.point_at(x, y)
+        self.xdotool("mousedown", 1)
+        self.point_at(*to)
+        self.xdotool("sleep", 0.2)
+        self.story += [f"down {x} {y}", "move %d %d" % to, "wait 200"]
+
+    def let_go(self, at):
+        self.xdotool("mouseup", 1)
+        self.story += ["up %d %d" % at, "wait 1100"]
 
     def expect_same_picture(self, of=None):
         """Waits until the window, or the part of it that a clip covers, looks as it should."""
         expected, seen = self.scratch / "expected.png", self.scratch / "seen.png"
-        answers = drive(*self.story, f"shot {expected}", f"get {of or 'Home_Bg'}")
-        left, top, right, bottom = map(round, answers[-1]["bounds"] if of else (0, 0, 1024, 768))
+        answers = drive(*self.story, f"shot {expected}", f"get {of or 'Home_Bg'}", size=self.screen)
+        left, top, right, bottom = map(round, answers[-1]["bounds"] if of else (0, 0, *self.screen))
         part = f"[{right - left}x{bottom - top}+{left}+{top}]"
-        scale, bar = self.letterbox
         deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
-            self.run_program("import", "-window", "root", "-crop", f"{1024 * scale:.0f}x{768 * scale:.0f}+{bar}+0",
-                             "+repage", "-resize", "1024x768!", "-define", "png:compression-level=1", seen)
+            self.run_program("import", "-window", "root", "-crop", "{2}x{3}{0:+}{1:+}".format(*self.picture_box()),
+                             "+repage", "-resize", "%dx%d!" % self.screen, "-define", "png:compression-level=1", seen)
             compared = self.run_program("compare", "-metric", "AE", "-fuzz", "20%", f"{seen}{part}", f"{expected}{part}", "null:")
-            if float(compared.stderr) < (right - left) * (bottom - top) * (0.001 if scale == 1 else 0.01):
+            differing = float(compared.stderr.split()[0])
+            if differing < (right - left) * (bottom - top) * (0.001 if self.scale == 1 else 0.01):
                 return
-        self.fail(f"{compared.stderr} pixels differ after {self.story}")
+        self.fail(f"{differing} pixels differ after {self.story}")
+
+    def start_501(self):
+        self.click("Home_Bg.play_btn")
+        self.expect_same_picture()
+        self.click("Menu_Bg.level_Mc1")
+        self.expect_same_picture(of="Menu_Bg.pallette_Mc.start_btn")
+        self.click("Menu_Bg.pallette_Mc.start_btn", then_wait=3000)
+        self.expect_same_picture()
+
+
+class RealWindow(WindowTest):
+    """On a bare display."""
+
+    def setUp(self):
+        super().setUp()
+        self.open_display()
 
     def leave(self):
-        self.xdotool("key", "Escape")
+        self.xdotool("windowfocus", self.window, "key", "Escape")
         self.story.append("key back")
         self.expect_same_picture(of="alert_Mc.yes_btn")
         self.click("alert_Mc.yes_btn")
@@ -181,27 +221,17 @@ class RealWindow(ProgramTest):
     def test_a_dart_is_thrown_with_the_mouse_and_escape_leads_out(self):
         self.launch()
         self.assertIn("128 x 128", self.run_program("xprop", "-id", self.window, "_NET_WM_ICON").stdout)
-        self.click("Home_Bg.play_btn")
-        self.expect_same_picture()
-        self.click("Menu_Bg.level_Mc1")
-        self.expect_same_picture(of="Menu_Bg.pallette_Mc.start_btn")
-        self.click("Menu_Bg.pallette_Mc.start_btn", then_wait=3000)
-        self.expect_same_picture()
-
+        self.start_501()
         # Where it lands depends on the swing, but the second dart lights up only once the first is in.
-        x, y = place_of("Five_comp_Bg.arr_left_1")
-        self.point_at(x, y)
-        self.xdotool("mousedown", 1)
-        self.point_at(512, 700)
-        self.xdotool("sleep", 0.2, "mouseup", 1)
-        self.story += [f"down {x} {y}", "move 512 700", "wait 200", "up 512 700", "wait 1100"]
+        self.drag("Five_comp_Bg.arr_left_1", to=(512, 700))
+        self.let_go(at=(512, 700))
         self.expect_same_picture(of="Five_comp_Bg.arr_left_2")
         self.assertEqual(self.leave(), [])
 
     def test_a_resized_window_is_letterboxed_with_touches_to_match(self):
         self.launch()
-        self.xdotool("windowsize", self.window, 1500, 960)
-        self.letterbox = (1.25, 110)
+        self.xdotool("windowmove", self.window, 0, 0, "windowsize", self.window, 1500, 960)
+        self.scale = 1.25
         self.expect_same_picture()
         self.click("Home_Bg.info_btn")
         self.expect_same_picture()
@@ -219,7 +249,7 @@ class RealWindow(ProgramTest):
         handler.chmod(0o755)
         self.env.update(SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER="software", PATH=f"{folder}:{self.env['PATH']}")
 
-        self.launch(folder)
+        self.launch(folder=folder)
         self.click("Home_Bg.rate_btn")
         self.click("Home_Bg.settings_btn")
         self.expect_same_picture()
@@ -229,6 +259,48 @@ class RealWindow(ProgramTest):
         self.assertIn("cannot save", complaint)
         self.assertEqual(store.read_bytes(), b"\xff\0rubbish")
         self.assertEqual(opened.read_text(), "https://example.com/play/details?id=quiverly&hl=en\n")
+
+
+class Desktop(WindowTest):
+    """Under a window manager."""
+
+    def setUp(self):
+        super().setUp()
+        self.open_display()
+        manager = self.start("openbox", "--startup", "echo ready", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.assertIn("ready\n", manager.stdout)
+
+    def test_a_window_too_narrow_or_too_wide_shows_the_nearest_shape(self):
+        for size, screen, renderer in [("600x900", (600, 480), "software"), ("1500x360", (860, 360), "opengl")]:
+            with self.subTest(size):
+                self.env["SDL_RENDER_DRIVER"] = renderer
+                self.launch("--size", size, screen=screen)
+                self.click("Home_Bg.info_btn")
+                self.expect_same_picture()
+            self.game.terminate()
+            self.game.wait()
+
+    def test_a_tall_window_has_its_title_bar_in_sight_and_leaves_the_compositor_alone(self):
+        # The black bars hang over the desktop's edge, and the picture stays on it.
+        self.launch("--size", "600x1200", screen=(600, 480))
+        _, top, width, height = self.window_box()
+        facts = self.run_program("xprop", "-id", self.window).stdout
+        title_bar = int(re.search(r"_NET_FRAME_EXTENTS.* = \d+, \d+, (\d+)", facts)[1])
+        self.assertEqual((top - title_bar, width, height), (0, 600, 1200))
+        self.assertNotIn("_NET_WM_BYPASS_COMPOSITOR", facts)
+
+    def test_a_release_out_of_sight_throws_the_dart_and_the_next_press_counts(self):
+        self.launch()
+        self.start_501()
+        for dart, hide in [(1, ("windowminimize", self.window)), (2, ("set_desktop", 1))]:
+            # From here every swing misses, so the slate is known.
+            self.drag(f"Five_comp_Bg.arr_left_{dart}", to=(900, 700))
+            self.xdotool(*hide, "sleep", 1)
+            self.point_at(512, 450)
+            self.let_go(at=(900, 700))
+            self.xdotool("sleep", 0.5, "set_desktop", 0, "windowactivate", "--sync", self.window)
+            self.expect_same_picture(of=f"Five_comp_Bg.arr_left_{dart + 1}")
+            self.expect_same_picture(of="Five_comp_Bg.left_show")
 
 
 unittest.main()
