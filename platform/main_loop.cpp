@@ -53,8 +53,7 @@ Time MainLoop::wait_for_frame() {
     const Time missed = late - late % frame_time;
     last_frame_ = due + real(missed);
     if (dozing_) {
-        // Clips play on out of sight. Their frames came before the input that ends the doze, so they run
-        // first.
+        // Clips play on out of sight, and their frames came before the input that ends the doze.
         stage_.advance(std::min(missed, longest_doze + longest_backlog));
         return to_next;
     }
